@@ -1,0 +1,11 @@
+# Third-party libraries, all from Debian packages installed by scripts/setup.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+if(BRAWLER_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(BRAWLER_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
