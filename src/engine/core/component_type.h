@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "engine/core/method_table.h"
+
+namespace engine {
+
+class Component;
+
+// Readable name of a C++ type, for log lines.
+std::string TypeDisplayName(const std::type_info& type);
+
+// What the world knows of one component type: its name, which per-frame entry points it
+// overrides (so the frame loop only visits those) and its methods reachable by name.
+struct ComponentType {
+  std::string name;
+  bool hasUpdate = false;
+  bool hasFixedUpdate = false;
+  bool hasLateUpdate = false;
+  MethodTable methods;
+
+  // The descriptor of T, built on first use. T may declare `static void RegisterMethods(MethodTable&)`.
+  template <class T>
+  static const ComponentType& Of();
+};
+
+template <class T>
+const ComponentType& ComponentType::Of() {
+  static const ComponentType type = [] {
+    ComponentType t;
+    t.name = TypeDisplayName(typeid(T));
+    t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    if constexpr (requires(MethodTable& m) { T::RegisterMethods(m); }) T::RegisterMethods(t.methods);
+    return t;
+  }();
+  return type;
+}
+
+}  // namespace engine
