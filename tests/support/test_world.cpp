@@ -1,11 +1,15 @@
 #include "support/test_world.h"
 
 #include "engine/core/random.h"
+#include "engine/store/settings.h"
 
 namespace testing_support {
 
 TestWorld::TestWorld(uint64_t seed) : world_(std::make_unique<engine::World>()) {
   world_->SetRandom(std::make_unique<engine::SeededRandom>(seed));
+  auto store = std::make_unique<engine::MemorySettingsStore>();
+  store_ = store.get();
+  engine::InstallSettings(*world_, std::move(store));
 }
 
 TestWorld::~TestWorld() { world_.reset(); }
