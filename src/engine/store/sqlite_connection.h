@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/store/settings_values.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// One open settings database: its checks, its settings table and the prepared statements that write it.
+class SqliteConnection {
+ public:
+  enum class Outcome { Ok, Damaged, Failed };
+  struct OpenResult {
+    std::unique_ptr<SqliteConnection> connection;  // null unless outcome is Ok
+    Outcome outcome = Outcome::Ok;
+    std::string reason;
+    int ignoredRows = 0;  // rows whose type and value do not match
+  };
+
+  // Opens or creates the file in WAL mode, checks it and its settings table, and reads every row into values.
+  static OpenResult Open(const std::filesystem::path& file, SettingsValues& values);
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  // Each write commits its own transaction; false when it failed, with the reason in lastError().
+  bool Upsert(std::string_view key, const SettingsValues::Value& value);
+  bool Delete(std::string_view key);
+  bool DeleteAll();
+  // Syncs the committed writes into the database file; nothing to do when none were made since the last one.
+  bool Checkpoint();
+
+  const std::string& lastError() const { return lastError_; }
+
+ private:
+  struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+  SqliteConnection() = default;
+  OpenResult Configure();
+  OpenResult PrepareStatements();
+  bool Execute(sqlite3_stmt* statement);
+
+  sqlite3* db_ = nullptr;
+  Statement upsert_;
+  Statement delete_;
+  Statement deleteAll_;
+  std::string lastError_;
+  bool uncheckpointedWrites_ = false;
+};
+
+}  // namespace engine

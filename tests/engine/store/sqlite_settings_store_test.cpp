@@ -1,0 +1,301 @@
+#include "engine/store/sqlite_settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/store/temp_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+ protected:
+  fs::path file() const { return folder_.path() / "save" / "settings.db"; }
+  std::unique_ptr<SqliteSettingsStore> Open() { return SqliteSettingsStore::Open(file()); }
+  // Files of the folder whose names contain part.
+  std::vector<fs::path> FilesNamed(std::string_view part) const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(file().parent_path()))
+      if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
+    return found;
+  }
+
+  TempFolder folder_;
+};
+
+// Runs SQL on the file outside the store, as another program would.
+void RunSql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+int QueryInt(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return value;
+}
+
+// Fills one page of the database file with bytes that are no valid page.
+void OverwritePage(const fs::path& file, int page) {
+  const int pageSize = QueryInt(file, "PRAGMA page_size");
+  ASSERT_GT(page, 1);
+  ASSERT_GT(pageSize, 0);
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
+  out << std::string(static_cast<std::size_t>(pageSize), '\xff');
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes, std::ios::openmode mode = std::ios::trunc) {
+  std::ofstream out(file, std::ios::binary | std::ios::out | mode);
+  out << bytes;
+}
+
+TEST_F(SqliteSettingsStoreTest, ReopeningKeepsEveryWriteWithoutSave) {
+  {
+    auto store = Open();
+    ASSERT_TRUE(store->persistent());
+    store->SetInt("coins", 250);
+    store->SetFloat("volume", 0.7f);
+    store->SetFloat("unset ratio", std::nanf(""));
+    store->SetString("hero", "Rex");
+    store->SetInt("gems", 1);
+    store->SetString("gems", "replaced by text");
+    store->SetInt("deleted", 9);
+    store->DeleteKey("deleted");
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("coins"), 250);
+  EXPECT_EQ(store->GetFloat("volume"), 0.7f);
+  EXPECT_TRUE(std::isnan(store->GetFloat("unset ratio", 1.0f)));
+  EXPECT_EQ(store->GetString("hero"), "Rex");
+  EXPECT_EQ(store->GetInt("gems", -1), -1);
+  EXPECT_EQ(store->GetString("gems"), "replaced by text");
+  EXPECT_FALSE(store->HasKey("deleted"));
+}
+
+TEST_F(SqliteSettingsStoreTest, DeleteAllReachesTheFile) {
+  {
+    auto store = Open();
+    store->SetInt("coins", 250);
+    store->Save();
+    store->DeleteAll();
+    store->SetInt("after", 1);
+  }
+  auto store = Open();
+  EXPECT_FALSE(store->HasKey("coins"));
+  EXPECT_EQ(store->GetInt("after"), 1);
+}
+
+TEST_F(SqliteSettingsStoreTest, KeysWithQuotesAndSemicolonsAreStoredAsData) {
+  const std::vector<std::string> keys = {"it's", "say \"hi\"; then leave", "x'); DROP TABLE settings; --",
+                                         "a key with  spaces", "%_*?\\"};
+  {
+    auto store = Open();
+    store->SetString("ordinary", "kept");
+    for (const auto& key : keys) store->SetString(key, key + " value");
+    store->DeleteKey("x'); DELETE FROM settings; --");
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetString("ordinary"), "kept");
+  for (const auto& key : keys) EXPECT_EQ(store->GetString(key), key + " value") << key;
+}
+
+TEST_F(SqliteSettingsStoreTest, CreatesMissingFoldersAndUsesWriteAheadLogging) {
+  auto store = SqliteSettingsStore::Open(folder_.path() / "a" / "b" / "settings.db");
+  ASSERT_TRUE(store->persistent());
+  store->SetInt("coins", 1);
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_.path() / "a" / "b" / "settings.db").c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+}
+
+bool ReadInt(int fd, int& value) {
+  return read(fd, &value, sizeof value) == static_cast<ssize_t>(sizeof value);
+}
+
+TEST_F(SqliteSettingsStoreTest, CommittedWritesSurviveTheProcessBeingKilled) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    auto store = Open();
+    if (!store->persistent()) _exit(2);
+    for (int value = 1;; ++value) {
+      store->SetInt("counter", value);
+      if (write(pipeFds[1], &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(1);
+    }
+  }
+  close(pipeFds[1]);
+  int reported = 0, value = 0;
+  while (reported < 300 && ReadInt(pipeFds[0], value)) reported = value;
+  kill(child, SIGKILL);
+  // Values already in the pipe were committed before the kill landed.
+  while (ReadInt(pipeFds[0], value)) reported = value;
+  close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself";
+  ASSERT_GE(reported, 300);
+
+  LogCapture log;
+  auto store = Open();
+  EXPECT_TRUE(store->persistent());
+  EXPECT_TRUE(log.lines().empty());
+  // The writer may have committed one more value than it could report.
+  EXPECT_GE(store->GetInt("counter"), reported);
+  EXPECT_LE(store->GetInt("counter"), reported + 1);
+}
+
+TEST_F(SqliteSettingsStoreTest, EntriesOfUnknownShapeReadTheDefault) {
+  Open()->SetInt("coins", 5);
+  RunSql(file(),
+         "INSERT INTO settings VALUES ('text as int', 'int', 'ten'), ('too big', 'int', 1099511627776),"
+         "('no type', 'bool', 1), ('null text', 'text', NULL)");
+  LogCapture log;
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("coins"), 5);
+  for (const char* key : {"text as int", "too big", "no type", "null text"}) {
+    EXPECT_FALSE(store->HasKey(key)) << key;
+    EXPECT_EQ(store->GetInt(key, -1), -1) << key;
+  }
+  EXPECT_EQ(log.Count("ignored 4"), 1);
+}
+
+TEST_F(SqliteSettingsStoreTest, UnusableFolderFallsBackToMemory) {
+  WriteFile(folder_.path() / "save", "a file where the folder should be");
+  LogCapture log;
+  auto store = Open();
+  EXPECT_FALSE(store->persistent());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+  EXPECT_NE(log.lines()[0].text.find(file().string()), std::string::npos) << log.lines()[0].text;
+
+  store->SetInt("coins", 3);
+  store->SetString("hero", "Rex");
+  store->Save();
+  EXPECT_EQ(store->GetInt("coins"), 3);
+  EXPECT_EQ(store->GetString("hero"), "Rex");
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// A way a settings file can be found damaged, made before the store opens it.
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedSettingsFileTest : public SqliteSettingsStoreTest,
+                                public ::testing::WithParamInterface<Damage> {};
+
+const Damage kDamages[] = {
+    {"Garbage",
+     [](const fs::path& file) {
+       std::string garbage;
+       while (garbage.size() < 8192) garbage += "this is not a database; ";
+       WriteFile(file, garbage);
+     }},
+    {"TableOfTheWrongShape",
+     [](const fs::path& file) {
+       RunSql(file,
+              "CREATE TABLE settings (name TEXT, amount INTEGER); INSERT INTO settings VALUES ('coins', 99)");
+     }},
+    {"OverwrittenSettingsPage",
+     [](const fs::path& file) {
+       {
+         auto store = SqliteSettingsStore::Open(file);
+         for (int i = 0; i < 300; ++i) store->SetString("key " + std::to_string(i), std::string(100, 'v'));
+       }
+       OverwritePage(file, QueryInt(file, "SELECT rootpage FROM sqlite_schema WHERE name = 'settings'"));
+     }},
+    // Pages the store never reads are checked too: damage anywhere makes the whole file suspect.
+    {"OverwrittenPageOfAnotherTable",
+     [](const fs::path& file) {
+       SqliteSettingsStore::Open(file)->SetInt("coins", 5);
+       RunSql(file,
+              "CREATE TABLE outbox (event TEXT);"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+              "INSERT INTO outbox SELECT printf('%0100d', i) FROM n");
+       OverwritePage(file, QueryInt(file, "SELECT rootpage FROM sqlite_schema WHERE name = 'outbox'"));
+     }},
+};
+
+TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheStoreStartsOnDefaults) {
+  fs::create_directories(file().parent_path());
+  GetParam().make(file());
+  {
+    LogCapture log;
+    auto store = Open();
+    ASSERT_TRUE(store->persistent());
+    const std::vector<fs::path> moved = FilesNamed(".damaged-");
+    ASSERT_FALSE(moved.empty());
+    const fs::path aside = *std::min_element(moved.begin(), moved.end());
+    EXPECT_EQ(aside.filename().string().rfind("settings.db.damaged-", 0), 0u) << aside;
+
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find(file().string()), std::string::npos) << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find(aside.string()), std::string::npos) << log.lines()[0].text;
+
+    EXPECT_EQ(store->GetInt("coins", 7), 7);
+    EXPECT_FALSE(store->HasKey("key 0"));
+    store->SetInt("coins", 12);
+  }
+  LogCapture log;
+  auto store = Open();
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(store->GetInt("coins"), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSettingsFileTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SqliteSettingsStoreTest, DamagedFileCompanionsMoveWithIt) {
+  fs::create_directories(file().parent_path());
+  WriteFile(file(), std::string(4096, 'g'));
+  WriteFile(fs::path(file()) += "-wal", std::string(4096, 'w'));
+  LogCapture log;
+  auto store = Open();
+
+  const std::vector<fs::path> moved = FilesNamed(".damaged-");
+  ASSERT_FALSE(moved.empty());
+  const fs::path aside = *std::min_element(moved.begin(), moved.end());
+  std::ifstream in(fs::path(aside) += "-wal", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(4096, 'w'));
+  EXPECT_EQ(log.Count(aside.string()), 1);
+}
+
+}  // namespace
+}  // namespace engine
