@@ -35,8 +35,8 @@ class Spawner : public Component {
 };
 
 TEST(Lifecycle, FirstFrameRunsEntryPointsInDocumentedOrder) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still records
   TestWorld t;
-  std::vector<std::string> journal;
   GameObject::Create("a")->AddComponent<Recorder>(&journal, "a");
   EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable"));
   journal.clear();
@@ -45,8 +45,8 @@ TEST(Lifecycle, FirstFrameRunsEntryPointsInDocumentedOrder) {
 }
 
 TEST(Lifecycle, BuildBatchDelaysAwakeUntilItEnds) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still records
   TestWorld t;
-  std::vector<std::string> journal;
   t.world().BeginBuild();
   GameObject* a = GameObject::Create("a");
   a->AddComponent<Recorder>(&journal, "a");
@@ -57,8 +57,8 @@ TEST(Lifecycle, BuildBatchDelaysAwakeUntilItEnds) {
 }
 
 TEST(Lifecycle, ComponentCreatedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still records
   TestWorld t;
-  std::vector<std::string> journal;
   auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>();
   spawner->journal = &journal;
   t.Step(1, 0.001f);
@@ -87,8 +87,8 @@ TEST(Lifecycle, PhysicsStepsFollowGameTimeAtFixedRate) {
 }
 
 TEST(Lifecycle, DeactivationDisablesComponentsAndChildrenAndReactivationDoesNotRestart) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still records
   TestWorld t;
-  std::vector<std::string> journal;
   GameObject* parent = GameObject::Create("p");
   parent->AddComponent<Recorder>(&journal, "p");
   GameObject* child = GameObject::Create("c", parent);
@@ -109,8 +109,8 @@ TEST(Lifecycle, DeactivationDisablesComponentsAndChildrenAndReactivationDoesNotR
 }
 
 TEST(Lifecycle, ComponentOnInactiveObjectWakesOnFirstActivation) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still records
   TestWorld t;
-  std::vector<std::string> journal;
   GameObject* o = GameObject::Create("o");
   o->SetActive(false);
   o->AddComponent<Recorder>(&journal, "o");
@@ -121,8 +121,8 @@ TEST(Lifecycle, ComponentOnInactiveObjectWakesOnFirstActivation) {
 }
 
 TEST(Lifecycle, DisabledComponentSkipsStartUntilEnabled) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still records
   TestWorld t;
-  std::vector<std::string> journal;
   auto* r = GameObject::Create("o")->AddComponent<Recorder>(&journal, "o");
   r->SetEnabled(false);
   t.Step(1, 0.001f);
@@ -134,8 +134,8 @@ TEST(Lifecycle, DisabledComponentSkipsStartUntilEnabled) {
 }
 
 TEST(Destruction, IsDeferredToFrameEndAndEmptiesHandles) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still records
   TestWorld t;
-  std::vector<std::string> journal;
   GameObject* parent = GameObject::Create("p");
   parent->AddComponent<Recorder>(&journal, "p");
   GameObject* child = GameObject::Create("c", parent);
@@ -157,8 +157,8 @@ TEST(Destruction, IsDeferredToFrameEndAndEmptiesHandles) {
 }
 
 TEST(Destruction, OfOneComponentKeepsTheObject) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still records
   TestWorld t;
-  std::vector<std::string> journal;
   GameObject* o = GameObject::Create("o");
   auto* r = o->AddComponent<Recorder>(&journal, "o");
   auto* counter = o->AddComponent<Counter>();
@@ -229,8 +229,8 @@ TEST(Lookup, FindsComponentsByTypeInterfaceParentsAndChildren) {
 }
 
 TEST(Focus, ReachesEnabledComponentsOfActiveObjects) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still records
   TestWorld t;
-  std::vector<std::string> journal;
   GameObject::Create("a")->AddComponent<Recorder>(&journal, "a");
   GameObject* b = GameObject::Create("b");
   b->AddComponent<Recorder>(&journal, "b");
