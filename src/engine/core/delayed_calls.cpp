@@ -9,7 +9,7 @@ namespace engine {
 void DelayedCalls::Schedule(Component& owner, std::string_view method, double at, float rate) {
   uint64_t id = nextId_++;
   entries_.emplace(id, Entry{Handle<Component>(&owner), std::string(method), rate});
-  byOwner_[owner.id().index].push_back(id);
+  byOwner_[owner.id().index].insert(id);
   heap_.push({at, id});
 }
 
@@ -18,7 +18,7 @@ void DelayedCalls::Forget(uint64_t id) {
   if (it == entries_.end()) return;
   auto owned = byOwner_.find(it->second.owner.id().index);
   if (owned != byOwner_.end()) {
-    std::erase(owned->second, id);
+    owned->second.erase(id);
     if (owned->second.empty()) byOwner_.erase(owned);
   }
   entries_.erase(it);
@@ -27,7 +27,7 @@ void DelayedCalls::Forget(uint64_t id) {
 void DelayedCalls::Cancel(const Component& owner, std::string_view method) {
   auto owned = byOwner_.find(owner.id().index);
   if (owned == byOwner_.end()) return;
-  std::vector<uint64_t> ids = owned->second;
+  std::vector<uint64_t> ids(owned->second.begin(), owned->second.end());
   for (uint64_t id : ids) {
     auto it = entries_.find(id);
     if (it != entries_.end() && it->second.owner.id() == owner.id() && it->second.method == method) Forget(id);
@@ -37,7 +37,7 @@ void DelayedCalls::Cancel(const Component& owner, std::string_view method) {
 void DelayedCalls::CancelAll(const Component& owner) {
   auto owned = byOwner_.find(owner.id().index);
   if (owned == byOwner_.end()) return;
-  std::vector<uint64_t> ids = owned->second;
+  std::vector<uint64_t> ids(owned->second.begin(), owned->second.end());
   for (uint64_t id : ids) {
     auto it = entries_.find(id);
     if (it != entries_.end() && it->second.owner.id() == owner.id()) Forget(id);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -41,7 +42,7 @@ class DelayedCalls {
 
   std::priority_queue<Due, std::vector<Due>, std::greater<Due>> heap_;
   std::unordered_map<uint64_t, Entry> entries_;
-  std::unordered_map<uint32_t, std::vector<uint64_t>> byOwner_;  // owner slot index -> entry ids
+  std::unordered_map<uint32_t, std::unordered_set<uint64_t>> byOwner_;  // owner slot index -> entry ids
   uint64_t nextId_ = 1;
 };
 
