@@ -1,0 +1,82 @@
+#include "core/game_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/game_constants.h"
+#include "core/score_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+void GameManager::Awake() {
+  instance = this;
+  gameObject().AddComponent<ScoreManager>();
+}
+
+void GameManager::Start() { GameConstants::UpdateGameDifficulty(); }
+
+int GameManager::StarsForScore(int finalScore, int maximum) {
+  const long long s = finalScore, m = maximum;
+  if (s * 100 >= m * 66) return 3;
+  return s * 100 >= m * 33 ? 2 : 1;
+}
+
+int GameManager::StarsForRemainingShare(float remaining) {
+  if (remaining < 0.33f) return 3;
+  if (remaining < 0.66f) return 2;
+  return remaining < 1.0f ? 1 : 0;
+}
+
+std::string GameManager::StartEventName(int chapter, int level) {
+  if (chapter == 0) return "tutorial_0" + std::to_string(level) + "_start";
+  return "Chapter0" + std::to_string(chapter) + "_lvl0" + std::to_string(level) + "_start_" +
+         LevelTypeName(GameConstants::LevelType.Get());
+}
+
+std::string GameManager::CompleteEventName(int chapter, int level) {
+  return "Chapter0" + std::to_string(chapter) + "_lvl0" + std::to_string(level) + "_complete_" +
+         LevelTypeName(GameConstants::LevelType.Get());
+}
+
+void GameManager::CalculateMaximumPossibleScoreForLevel(int count) {
+  enemyCountTotal += count;
+  maxPossibleScore = enemyCountTotal * 100;
+}
+
+void GameManager::CalculateRealtimeScore() {
+  score = std::clamp(score, 0, std::max(0, maxPossibleScore));
+  // Before any enemy is counted there is no share to speak of; the estimate stays as it is.
+  if (maxPossibleScore <= 0) return;
+  const float remaining = 1.0f - static_cast<float>(score) / static_cast<float>(maxPossibleScore);
+  currentStarCount = StarsForRemainingShare(remaining);
+  lastStarsCount = StarsForRemainingShare(remaining);
+  lastScore = remaining;
+}
+
+void GameManager::WinLevel() {
+  if (gameOver) return;
+  gameOver = true;
+  if (GameConstants::GetLevelScore(thisChapterNumber, thisLevelNumber) < score)
+    GameConstants::SetLevelScore(thisChapterNumber, thisLevelNumber, score);
+  const int earned = StarsForScore(score, maxPossibleScore);
+  if (earned == 3 || GameConstants::GetLevelStar(thisChapterNumber, thisLevelNumber) < earned)
+    GameConstants::SetLevelStar(thisChapterNumber, thisLevelNumber, earned);
+  // The returning stars always come from this level, even when a weaker result stored nothing.
+  GameConstants::lastPlayedLevelStarCount = GameConstants::GetLevelStar(thisChapterNumber, thisLevelNumber);
+  engine::Log::Info("game win");
+  if (thisChapterNumber != 0) GameConstants::levelCompleted = true;
+  GameConstants::SetLevelUnlocked(chapterToUnlockOnWin, levelToUnlockOnWin);
+  GameConstants::SetLevelComplete(thisChapterNumber, thisLevelNumber);
+}
+
+void GameManager::LoseLevel() {
+  if (gameOver) return;
+  engine::Log::Info("level lose called");
+  int count = GameConstants::GetLevelLoseCount(thisChapterNumber, thisLevelNumber) + 1;
+  GameConstants::SetLevelLoseCount(thisChapterNumber, thisLevelNumber, count);
+  if (count >= GameConstants::levelToLoseForUpgradePopup) {
+    engine::Log::Info("Showing upgrade popup");
+    GameConstants::SetLevelLoseCount(thisChapterNumber, thisLevelNumber, 0);
+  }
+  gameOver = true;
+}
