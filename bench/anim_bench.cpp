@@ -50,12 +50,10 @@ void AnimatorsPerFrame(benchmark::State& state) {
     }
     system.Step(1.0f / 60, 1.0f / 60);
   }
-  state.counters["per_animator_ns"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["per_animator_ns"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * count * 1e-9,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Seconds of one animator's step, shown with an SI prefix (e.g. 50ns).
+  state.counters["per_animator"] =
+      benchmark::Counter(static_cast<double>(count),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(AnimatorsPerFrame)->Arg(200);
 

@@ -273,6 +273,15 @@ TEST(AnimatorOverrides, ReplacedClipPlaysInItsStateForThatUnitOnly) {
   EXPECT_THAT(plain.unit->calls, ElementsAre("Check4Hit", "Ready"));
   heavy.animator->Advance(0.125f);
   EXPECT_EQ(heavy.animator->currentStateName(), "Idle");
+
+  // Replacing the clip of the state playing now keeps its place in the state.
+  heavy.animator->Advance(0.25f);
+  const float before = heavy.animator->normalizedTime();
+  auto slowIdle = std::make_shared<AnimationClip>(AnimationClip{"SlowIdle", 2, true, {}});
+  heavy.animator->ApplyOverrides({{"Idle", slowIdle}});
+  EXPECT_FLOAT_EQ(heavy.animator->normalizedTime(), before);
+  heavy.animator->Advance(0.5f);
+  EXPECT_FLOAT_EQ(heavy.animator->normalizedTime(), before + 0.25f);
 }
 
 TEST(AnimatorPlay, JumpsIntoAStateSkippingEarlierEventsAndReportsThePose) {
