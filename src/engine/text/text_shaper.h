@@ -14,7 +14,7 @@ enum class TextAlign { Left, Center, Right };
 // How a run of text is laid out.
 struct TextStyle {
   float sizePx = 24;
-  float wrapWidth = 0;       // 0: no wrapping
+  float wrapWidth = 0;  // 0: no wrapping
   TextAlign align = TextAlign::Left;
   bool richText = true;      // <size=N>...</size> and <b>...</b> tags are read, not drawn
   float lineSpacing = 1.2f;  // line height as a multiple of the size
@@ -41,6 +41,9 @@ class TextShaper {
  public:
   virtual ~TextShaper() = default;
   virtual TextLayout Layout(std::string_view utf8, const TextStyle& style) = 0;
+  // Names the interface language (codes such as "ja", "ko", "zh-CN", "zh-TW") so Han characters
+  // take that region's forms; kana and hangul in a line choose the Japanese and Korean forms anyway.
+  virtual void SetLanguage(std::string_view code) = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+// The font families a code point is drawn with; Common marks spaces, digits and punctuation.
+enum class ScriptGroup : uint8_t { Common, Latin, Arabic, Thai, Cjk };
+
+// Which CJK region's glyph forms a text needs.
+enum class CjkRegion : uint8_t { Japanese, Korean, SimplifiedChinese, TraditionalChinese };
+
+// Reads the code point starting at byte `at` and moves `at` past it; bad bytes read as U+FFFD.
+char32_t DecodeUtf8(std::string_view text, size_t& at);
+
+ScriptGroup ScriptGroupOf(char32_t c);
+bool IsRightToLeft(char32_t c);
+inline bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsBreakingSpace(char32_t c);
+// Han, kana and full-width CJK forms: lines may break before and after them.
+bool IsCjkWide(char32_t c);
+bool IsKana(char32_t c);
+bool IsHangul(char32_t c);
+// CJK punctuation that must not start a line, or must not end one.
+bool IsNoBreakBefore(char32_t c);
+bool IsNoBreakAfter(char32_t c);
+
+}  // namespace engine
