@@ -86,7 +86,7 @@ TEST(SoundRecipes, TheShippedRecipesLoadIntoTheDevice) {
   engine::RecordingAudio audio;
   const int loaded = SoundSynth().LoadInto(audio, BRAWLER_DATA_DIR);
   EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
-  EXPECT_EQ(loaded, 6);
+  EXPECT_EQ(loaded, static_cast<int>(audio.calls().size())) << "every recipe became one clip";
   for (const char* name : {"punch", "kick", "jump", "coinCollect", "uiButton", "mainMenuMusic"})
     EXPECT_EQ(audio.Count("LoadClip", name), 1) << name;
   for (const engine::AudioCall& call : audio.calls())
