@@ -60,8 +60,12 @@ std::optional<system_clock::time_point> ParseHttpDate(std::string_view text) {
   if (!date.ok()) return std::nullopt;
   const sys_days midnight{date};
   if (weekday{midnight}.c_encoding() != *weekdayIndex) return std::nullopt;
-  return time_point_cast<system_clock::duration>(midnight + hours{*hour} + minutes{*minute} +
-                                                 seconds{*second});
+  const sys_seconds instant = midnight + hours{*hour} + minutes{*minute} + seconds{*second};
+  // The clock counts in units far finer than seconds, so years far from now do not fit it.
+  if (instant > floor<seconds>(system_clock::time_point::max()) ||
+      instant < ceil<seconds>(system_clock::time_point::min()))
+    return std::nullopt;
+  return time_point_cast<system_clock::duration>(instant);
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ TEST(HttpDateTest, ReadsTheFixedFormAsUniversalTime) {
   const Case cases[] = {
       {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777},  {"Thu, 01 Jan 2026 10:00:00 GMT", 1767261600},
       {"Tue, 29 Feb 2028 23:59:59 GMT", 1835481599}, {"Thu, 01 Jan 1970 00:00:00 GMT", 0},
-      {"Sat, 01 Jan 2000 00:00:00 GMT", 946684800},  {"Fri, 31 Dec 9999 23:59:59 GMT", 253402300799},
+      {"Sat, 01 Jan 2000 00:00:00 GMT", 946684800},  {"Tue, 31 Dec 2199 23:59:59 GMT", 7258118399},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ParseHttpDate(c.text), Clock::time_point(std::chrono::seconds(c.secondsSinceEpoch))) << c.text;
@@ -47,6 +47,8 @@ TEST(HttpDateTest, AnythingButTheFixedFormIsAbsent) {
       "Mon, 01 Jan 2024 23:59:60 GMT",  // leap seconds cannot be held
       "Sun, 06 Xyz 1994 08:49:37 GMT",
       "Sun, 06 Nov 1994 08-49-37 GMT",
+      "Fri, 31 Dec 9999 23:59:59 GMT",  // past what the clock holds
+      "Mon, 01 Jan 1500 00:00:00 GMT",
   };
   for (const char* text : texts) EXPECT_EQ(ParseHttpDate(text), std::nullopt) << '"' << text << '"';
 }

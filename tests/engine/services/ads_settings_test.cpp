@@ -39,7 +39,8 @@ TEST(AdsSettingsTest, BadDataNamesTheField) {
       {file(R"(, "behaviour": {"outcome": "maybe"})", ""), "first.behaviour.outcome"},
       {file("", R"(, "behaviour": {"fillDelay": -1})"), "second.behaviour.fillDelay"},
       {file("", R"(, "colour": "red")"), "second: unknown key \"colour\""},
-      {R"({"first": {)" + ids + R"(}, "second": {}, "third": {}})", "second: missing required field \"gameId\""},
+      {R"({"first": {)" + ids + R"(}, "second": {}, "third": {}})",
+       "second: missing required field \"gameId\""},
   };
   for (const Case& c : cases) {
     const LoadResult<AdsSettings> loaded = LoadDataText(c.text, "ads.json", ReadAdsSettings);
