@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 if(BRAWLER_TESTS)
   find_package(GTest REQUIRED)

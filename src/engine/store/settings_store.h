@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/analytics_outbox.h"
+
 namespace engine {
 
 // A key-value settings store holding integers, floats and texts under text keys.
@@ -24,6 +26,9 @@ class SettingsStore {
   virtual void DeleteAll() = 0;
   // Makes every write so far survive a restart.
   virtual void Save() = 0;
+
+  // The analytics outbox kept with these settings, whose flags are keys of this store.
+  virtual AnalyticsOutbox& outbox() = 0;
 };
 
 }  // namespace engine

@@ -139,6 +139,11 @@ OpenResult SqliteConnection::Configure() {
     result = Run(db_,
                  "CREATE TABLE IF NOT EXISTS settings ("
                  "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID");
+  if (result.outcome == Outcome::Ok)
+    result = Run(
+        db_,
+        "CREATE TABLE IF NOT EXISTS analytics_outbox ("
+        "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, recorded TEXT NOT NULL, delivered TEXT)");
   return result;
 }
 
@@ -149,6 +154,13 @@ OpenResult SqliteConnection::PrepareStatements() {
        "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
       {&delete_, "DELETE FROM settings WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM settings"},
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+      {&insertEvent_, "INSERT INTO analytics_outbox (name, recorded) VALUES (?1, ?2)"},
+      {&pendingEvents_,
+       "SELECT id, name, recorded FROM analytics_outbox WHERE delivered IS NULL ORDER BY id"},
+      {&markDelivered_, "UPDATE analytics_outbox SET delivered = ?2 WHERE id = ?1 AND delivered IS NULL"},
   };
   for (const auto& [statement, sql] : statements) {
     sqlite3_stmt* prepared = nullptr;
@@ -160,9 +172,9 @@ OpenResult SqliteConnection::PrepareStatements() {
 }
 
 SqliteConnection::~SqliteConnection() {
-  upsert_.reset();
-  delete_.reset();
-  deleteAll_.reset();
+  for (Statement* statement : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_, &insertEvent_,
+                               &pendingEvents_, &markDelivered_})
+    statement->reset();
   sqlite3_close(db_);
 }
 
@@ -192,6 +204,43 @@ bool SqliteConnection::Delete(std::string_view key) {
 }
 
 bool SqliteConnection::DeleteAll() { return Execute(deleteAll_.get()); }
+
+bool SqliteConnection::RecordEvent(std::string_view name, std::string_view recordedAt) {
+  if (!Execute(begin_.get())) return false;
+  BindText(insertEvent_.get(), 1, name);
+  BindText(insertEvent_.get(), 2, recordedAt);
+  if (Upsert(name, 1) && Execute(insertEvent_.get()) && Execute(commit_.get())) return true;
+  Rollback();
+  return false;
+}
+
+bool SqliteConnection::Rollback() {
+  // The transaction may already be gone: SQLite rolls back by itself after some errors.
+  if (sqlite3_get_autocommit(db_)) return true;
+  const std::string cause = lastError_;
+  const bool rolledBack = Execute(rollback_.get());
+  lastError_ = cause;
+  return rolledBack;
+}
+
+bool SqliteConnection::ReadPendingEvents(std::vector<AnalyticsEvent>& events) {
+  sqlite3_stmt* statement = pendingEvents_.get();
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+    events.push_back({sqlite3_column_int64(statement, 0), std::string(ColumnText(statement, 1)),
+                      std::string(ColumnText(statement, 2))});
+  if (code != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_);
+  sqlite3_reset(statement);
+  return code == SQLITE_DONE;
+}
+
+bool SqliteConnection::MarkEventDelivered(int64_t id, std::string_view deliveredAt, bool& changed) {
+  sqlite3_bind_int64(markDelivered_.get(), 1, id);
+  BindText(markDelivered_.get(), 2, deliveredAt);
+  const bool done = Execute(markDelivered_.get());
+  changed = done && sqlite3_changes(db_) > 0;
+  return done;
+}
 
 bool SqliteConnection::Checkpoint() {
   if (!uncheckpointedWrites_) return true;

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/store/analytics_outbox.h"
 #include "engine/store/settings_values.h"
 
 struct sqlite3;
@@ -12,7 +14,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// One open settings database: its checks, its settings table and the prepared statements that write it.
+// One open settings database: its checks, its settings and analytics outbox tables and the prepared
+// statements that use them.
 class SqliteConnection {
  public:
   enum class Outcome { Ok, Damaged, Failed };
@@ -33,6 +36,12 @@ class SqliteConnection {
   bool Upsert(std::string_view key, const SettingsValues::Value& value);
   bool Delete(std::string_view key);
   bool DeleteAll();
+  // In one transaction: the integer 1 under the key name and an outbox row for name recorded at recordedAt.
+  bool RecordEvent(std::string_view name, std::string_view recordedAt);
+  // Appends the undelivered outbox rows to events, oldest first.
+  bool ReadPendingEvents(std::vector<AnalyticsEvent>& events);
+  // Marks the row delivered at deliveredAt; changed tells whether an undelivered row had that id.
+  bool MarkEventDelivered(int64_t id, std::string_view deliveredAt, bool& changed);
   // Syncs the committed writes into the database file; nothing to do when none were made since the last one.
   bool Checkpoint();
 
@@ -48,11 +57,18 @@ class SqliteConnection {
   OpenResult Configure();
   OpenResult PrepareStatements();
   bool Execute(sqlite3_stmt* statement);
+  bool Rollback();
 
   sqlite3* db_ = nullptr;
   Statement upsert_;
   Statement delete_;
   Statement deleteAll_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollback_;
+  Statement insertEvent_;
+  Statement pendingEvents_;
+  Statement markDelivered_;
   std::string lastError_;
   bool uncheckpointedWrites_ = false;
 };

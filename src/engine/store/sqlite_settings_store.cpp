@@ -6,6 +6,8 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "engine/store/memory_analytics_outbox.h"
+#include "engine/store/sqlite_analytics_outbox.h"
 #include "engine/store/sqlite_connection.h"
 
 namespace engine {
@@ -54,6 +56,11 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& file) {
   std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(file));
   store->Connect();
+  if (store->connection_)
+    store->outbox_ =
+        std::make_unique<SqliteAnalyticsOutbox>(*store->connection_, store->values_, file.string());
+  else
+    store->outbox_ = std::make_unique<MemoryAnalyticsOutbox>(store->values_, nullptr);
   return store;
 }
 

@@ -35,6 +35,8 @@ class SqliteSettingsStore final : public SettingsStore {
   void DeleteAll() override;
   // Writes already outlive the process; this also syncs them into the file so they outlive a power loss.
   void Save() override;
+  // Kept in the same file; in memory, like the settings, when the file cannot be used.
+  AnalyticsOutbox& outbox() override { return *outbox_; }
 
   // False when the store fell back to memory and nothing reaches the file.
   bool persistent() const { return connection_ != nullptr; }
@@ -50,6 +52,7 @@ class SqliteSettingsStore final : public SettingsStore {
   std::filesystem::path file_;
   SettingsValues values_;
   std::unique_ptr<SqliteConnection> connection_;
+  std::unique_ptr<AnalyticsOutbox> outbox_;
   bool writesFailing_ = false;
 };
 
