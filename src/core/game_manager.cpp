@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/audio_manager.h"
+#include "core/events_helper.h"
 #include "core/game_constants.h"
 #include "core/score_manager.h"
 #include "engine/core/game_object.h"
@@ -13,7 +15,17 @@ void GameManager::Awake() {
   gameObject().AddComponent<ScoreManager>();
 }
 
-void GameManager::Start() { GameConstants::UpdateGameDifficulty(); }
+void GameManager::Start() {
+  GameConstants::UpdateGameDifficulty();
+  EventsHelper::LogEventOnce(StartEventName(thisChapterNumber, thisLevelNumber));
+  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMusic(AudioManager::AllMusics::INGAME);
+}
+
+namespace {
+void NormalMusicSpeed() {
+  if (AudioManager* audio = AudioManager::instance.Get()) audio->UpdateMusicSpeed(1);
+}
+}  // namespace
 
 int GameManager::StarsForScore(int finalScore, int maximum) {
   const long long s = finalScore, m = maximum;
@@ -56,6 +68,7 @@ void GameManager::CalculateRealtimeScore() {
 void GameManager::WinLevel() {
   if (gameOver) return;
   gameOver = true;
+  NormalMusicSpeed();
   if (GameConstants::GetLevelScore(thisChapterNumber, thisLevelNumber) < score)
     GameConstants::SetLevelScore(thisChapterNumber, thisLevelNumber, score);
   const int earned = StarsForScore(score, maxPossibleScore);
@@ -67,10 +80,12 @@ void GameManager::WinLevel() {
   if (thisChapterNumber != 0) GameConstants::levelCompleted = true;
   GameConstants::SetLevelUnlocked(chapterToUnlockOnWin, levelToUnlockOnWin);
   GameConstants::SetLevelComplete(thisChapterNumber, thisLevelNumber);
+  EventsHelper::LogEventOnce(CompleteEventName(thisChapterNumber, thisLevelNumber));
 }
 
 void GameManager::LoseLevel() {
   if (gameOver) return;
+  NormalMusicSpeed();
   engine::Log::Info("level lose called");
   int count = GameConstants::GetLevelLoseCount(thisChapterNumber, thisLevelNumber) + 1;
   GameConstants::SetLevelLoseCount(thisChapterNumber, thisLevelNumber, count);

@@ -68,7 +68,8 @@ engine::Routine InternetTimeHandler::RequestTime() {
       answer->date = response.Header("date");
       answer->done = true;
     });
-    co_await engine::WaitUntil{[answer] { return answer->done; }};
+    auto answered = [answer] { return answer->done; };
+    co_await engine::WaitUntil{answered};
   }
   netTime = answer->date.value_or("");
   if (auto parsed = engine::ParseHttpDate(netTime)) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -22,13 +23,29 @@ struct NextFrame {};
 struct WaitForFixedUpdate {};
 // Wait until the end of the current frame, after every update.
 struct WaitForEndOfFrame {};
-// Wait until the condition holds (checked once per frame, from the next frame on).
+// Keeps a wait condition in the world until a routine takes it; returns its id.
+uint64_t ParkCondition(std::function<bool()> condition);
+
+// g++ 12 destroys the temporaries of a co_await expression twice (and sometimes never), which only
+// trivially destructible values survive. A condition written in place may therefore capture only
+// pointers and numbers; one that owns more is named first and passed by name.
+template <class F>
+concept SafeInCoAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
+// Wait until the condition holds (checked once per frame, from the next frame on). Holds only the
+// id of the parked condition, so the value itself is trivial.
 struct WaitUntil {
-  std::function<bool()> condition;
+  template <class F>
+    requires SafeInCoAwait<F>
+  explicit WaitUntil(F&& condition) : conditionId(ParkCondition(std::forward<F>(condition))) {}
+  uint64_t conditionId;
 };
 // Wait while the condition holds.
 struct WaitWhile {
-  std::function<bool()> condition;
+  template <class F>
+    requires SafeInCoAwait<F>
+  explicit WaitWhile(F&& condition) : conditionId(ParkCondition(std::forward<F>(condition))) {}
+  uint64_t conditionId;
 };
 
 // Identifies a running step routine; reads as finished once it ended or was stopped.

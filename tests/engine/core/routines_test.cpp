@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/world.h"
 #include "support/test_world.h"
@@ -50,6 +51,19 @@ class Runner : public Component {
     co_await engine::WaitUntil{[flag] { return *flag; }};
     journal.push_back("flag");
   }
+  Routine WaitShared(bool nested) {
+    auto flag = std::make_shared<bool>(false);
+    shared = flag;
+    auto raised = [flag] { return *flag; };
+    auto lowered = [flag] { return !*flag; };
+    if (nested) {
+      co_await engine::WaitUntil{raised};
+    } else {
+      co_await engine::WaitWhile{lowered};
+    }
+    journal.push_back("shared");
+  }
+  std::weak_ptr<bool> shared;
   Routine Parent() {
     journal.push_back("parent begins");
     co_await StartCoroutine(Count(2));
@@ -127,6 +141,21 @@ TEST(Routines, ConditionWaitResumesOnTheFrameAfterItHolds) {
   flag = true;
   t.Step();
   EXPECT_THAT(r->journal, ElementsAre("flag"));
+}
+
+TEST(Routines, ConditionsMayOwnSharedStateInAnyScope) {
+  for (bool nested : {true, false}) {
+    TestWorld t;
+    auto* r = GameObject::Create("r")->AddComponent<Runner>();
+    r->StartCoroutine(r->WaitShared(nested));
+    t.Step(2);
+    ASSERT_FALSE(r->shared.expired());
+    *r->shared.lock() = true;
+    t.Step();
+    EXPECT_THAT(r->journal, ElementsAre("shared"));
+    t.Step();
+    EXPECT_TRUE(r->shared.expired()) << "the condition's state is released once the wait ends";
+  }
 }
 
 TEST(Routines, StartByNameWithArgumentAndStopByNameHandleOrAll) {
