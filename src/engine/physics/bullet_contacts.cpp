@@ -19,14 +19,6 @@ enum class ContactPhase { Enter, Stay, Exit };
 
 Vector3 BodyVelocity(const ColliderSlot& c) { return c.body ? c.body->preStepVelocity : Vector3::zero(); }
 
-// The objects told about a contact of collider c: its own, and its body's when that is another.
-std::vector<Handle<GameObject>> Receivers(Collider& c) {
-  std::vector<Handle<GameObject>> objects{&c.gameObject()};
-  if (Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &c.gameObject())
-    objects.emplace_back(&body->gameObject());
-  return objects;
-}
-
 void Tell(Component& target, ContactPhase phase, bool trigger, Collider& other, const Collision& collision) {
   switch (phase) {
     case ContactPhase::Enter:
@@ -41,29 +33,38 @@ void Tell(Component& target, ContactPhase phase, bool trigger, Collider& other, 
   }
 }
 
-// Tells every component of self's receiving objects about other; stops when either collider goes.
-void TellSide(const Handle<Collider>& self, const Handle<Collider>& other, ContactPhase phase, bool trigger,
-              const ContactRecord& r, bool flip) {
-  if (!self || !other) return;
-  for (const Handle<GameObject>& receiver : Receivers(*self.Get())) {
-    std::vector<Handle<Component>> targets;
-    if (GameObject* o = receiver.Get(); o && o->activeInHierarchy() && !o->destroyPending())
-      for (const auto& c : o->components()) targets.emplace_back(c.get());
-    for (const Handle<Component>& h : targets) {
-      Component* target = h.Get();
-      Collider* otherCollider = other.Get();
-      if (!self || !otherCollider) return;
-      if (!target || target->destroyPending()) continue;
-      Collision collision;
+// Tells every component of one receiving object; stops when either collider is gone. Indexing
+// (not iterating) the component list keeps it safe against components added by a callback.
+void TellObject(GameObject* receiver, const Handle<Collider>& self, const Handle<Collider>& other,
+                const Handle<Rigidbody>& otherBody, ContactPhase phase, const ContactRecord& r, bool flip) {
+  Handle<GameObject> object(receiver);
+  for (size_t i = 0; object && i < object->components().size(); ++i) {
+    if (!object->activeInHierarchy() || object->destroyPending()) return;
+    Component* target = object->components()[i].get();
+    Collider* otherCollider = other.Get();
+    if (!self || !otherCollider) return;
+    if (target->destroyPending()) continue;
+    Collision collision;
+    if (!r.trigger) {
       collision.gameObject = &otherCollider->gameObject();
       collision.collider = otherCollider;
-      collision.rigidbody = otherCollider->attachedRigidbody();
+      collision.rigidbody = otherBody.Get();
       collision.point = r.point;
       collision.normal = flip ? -r.normal : r.normal;
       collision.relativeVelocity = flip ? -r.relativeVelocity : r.relativeVelocity;
-      Tell(*target, phase, trigger, *otherCollider, collision);
     }
+    Tell(*target, phase, r.trigger, *otherCollider, collision);
   }
+}
+
+// Tells self's object, and its body's object when that is another one.
+void TellSide(const Handle<Collider>& self, const Handle<Rigidbody>& selfBody, const Handle<Collider>& other,
+              const Handle<Rigidbody>& otherBody, ContactPhase phase, const ContactRecord& r, bool flip) {
+  if (!self || !other) return;
+  GameObject* own = &self->gameObject();
+  GameObject* bodyObject = selfBody ? &selfBody->gameObject() : nullptr;
+  TellObject(own, self, other, otherBody, phase, r, flip);
+  if (bodyObject && bodyObject != own) TellObject(bodyObject, self, other, otherBody, phase, r, flip);
 }
 
 }  // namespace
@@ -96,6 +97,8 @@ std::vector<ContactRecord> BulletPhysicsWorld::Impl::CollectContacts() {
     r.b = b->serial;
     r.colliderA = a->collider;
     r.colliderB = b->collider;
+    if (a->body) r.bodyA = a->body->rb;
+    if (b->body) r.bodyB = b->body->rb;
     r.relativeVelocity = BodyVelocity(*a) - BodyVelocity(*b);
     found.push_back(r);
   }
@@ -110,6 +113,8 @@ void BulletPhysicsWorld::Impl::DispatchContacts() {
   std::vector<ContactRecord> now = CollectContacts();
   std::vector<ContactRecord> before = std::move(contacts);
   contacts = now;
+  dispatching = true;
+  removedWhileDispatching.clear();
   size_t i = 0, j = 0;
   while (i < before.size() || j < now.size()) {
     ContactPhase phase;
@@ -125,12 +130,18 @@ void BulletPhysicsWorld::Impl::DispatchContacts() {
       phase = ContactPhase::Enter;
       r = &now[j++];
     }
-    auto registered = [this](const Handle<Collider>& h) { return h && colliderIndex.contains(h.Get()); };
-    if (!registered(r->colliderA) || !registered(r->colliderB)) continue;
-    TellSide(r->colliderA, r->colliderB, phase, r->trigger, *r, false);
-    if (!registered(r->colliderA) || !registered(r->colliderB)) continue;
-    TellSide(r->colliderB, r->colliderA, phase, r->trigger, *r, true);
+    if (!StillRegistered(*r)) continue;
+    TellSide(r->colliderA, r->bodyA, r->colliderB, r->bodyB, phase, *r, false);
+    if (!StillRegistered(*r)) continue;
+    TellSide(r->colliderB, r->bodyB, r->colliderA, r->bodyA, phase, *r, true);
   }
+  dispatching = false;
+}
+
+bool BulletPhysicsWorld::Impl::StillRegistered(const ContactRecord& r) const {
+  for (uint64_t gone : removedWhileDispatching)
+    if (gone == r.a || gone == r.b) return false;
+  return r.colliderA && r.colliderB;
 }
 
 void BulletPhysicsWorld::Impl::ForgetContacts(uint64_t serial) {

@@ -84,6 +84,7 @@ void BulletPhysicsWorld::RemoveCollider(Collider& collider) {
   ColliderSlot* slot = it->second;
   impl_->Detach(*slot);
   impl_->ForgetContacts(slot->serial);
+  if (impl_->dispatching) impl_->removedWhileDispatching.push_back(slot->serial);
   impl_->colliderIndex.erase(it);
   std::erase_if(impl_->colliders, [slot](const auto& c) { return c.get() == slot; });
   impl_->bindingsDirty = true;
@@ -184,6 +185,7 @@ void BulletPhysicsWorld::Impl::Attach(ColliderSlot& c, BodySlot* body, bool prim
 void BulletPhysicsWorld::Impl::ReaddBody(BodySlot& b) {
   if (b.inWorld) dynamics.removeRigidBody(b.bt.get());
   dynamics.addRigidBody(b.bt.get());
+  b.bt->forceActivationState(DISABLE_DEACTIVATION);
   b.inWorld = true;
   b.needsReadd = false;
 }

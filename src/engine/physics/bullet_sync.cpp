@@ -144,6 +144,7 @@ void BulletPhysicsWorld::Impl::SyncBodySettings(BodySlot& b, float dt) {
     if (rb.isKinematic != b.kinematic) {
       bt.setLinearVelocity(btVector3(0, 0, 0));
       bt.setAngularVelocity(btVector3(0, 0, 0));
+      b.needsReadd = true;  // Bullet files kinematic and dynamic bodies differently when added
     }
     b.kinematic = rb.isKinematic;
     b.mass = mass;
@@ -155,6 +156,7 @@ void BulletPhysicsWorld::Impl::SyncBodySettings(BodySlot& b, float dt) {
     btVector3 inertia(0, 0, 0);
     if (b.kinematic) {
       bt.setMassProps(0, inertia);
+      SetFlag(bt, btCollisionObject::CF_STATIC_OBJECT, false);  // zero mass marks it static otherwise
     } else {
       if (b.primary) bt.getCollisionShape()->calculateLocalInertia(mass, inertia);
       bt.setMassProps(mass, inertia);

@@ -65,6 +65,7 @@ struct ContactRecord {
   uint64_t a = 0, b = 0;
   bool trigger = false;
   Handle<Collider> colliderA, colliderB;
+  Handle<Rigidbody> bodyA, bodyB;
   Vector3 point;
   Vector3 normal;            // from b towards a
   Vector3 relativeVelocity;  // a's body velocity minus b's
@@ -105,6 +106,8 @@ struct BulletPhysicsWorld::Impl {
   std::vector<std::unique_ptr<bullet::BodySlot>> bodies;  // join order
   std::unordered_map<const Rigidbody*, bullet::BodySlot*> bodyIndex;
   std::vector<bullet::ContactRecord> contacts;  // touching after the last step, sorted
+  std::vector<uint64_t> removedWhileDispatching;
+  bool dispatching = false;
   uint64_t nextSerial = 1;
   uint64_t matrixVersion = 0;
   Vector3 gravity;
@@ -133,6 +136,7 @@ struct BulletPhysicsWorld::Impl {
   std::vector<bullet::ContactRecord> CollectContacts();
   void DispatchContacts();
   void ForgetContacts(uint64_t serial);
+  bool StillRegistered(const bullet::ContactRecord& r) const;
 };
 
 }  // namespace engine
