@@ -12,9 +12,6 @@ using bullet::FromBt;
 
 namespace {
 
-// Manifold points further apart than this do not count as touching.
-constexpr float kTouchDistance = 0.005f;
-
 enum class ContactPhase { Enter, Stay, Exit };
 
 Vector3 BodyVelocity(const ColliderSlot& c) { return c.body ? c.body->preStepVelocity : Vector3::zero(); }
@@ -74,12 +71,11 @@ std::vector<ContactRecord> BulletPhysicsWorld::Impl::CollectContacts() {
   const int count = dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = dispatcher.getInternalManifoldPointer()[i];
-    int deepest = -1;
-    for (int p = 0; p < m->getNumContacts(); ++p)
-      if (m->getContactPoint(p).getDistance() <= kTouchDistance &&
-          (deepest < 0 || m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()))
-        deepest = p;
-    if (deepest < 0) continue;
+    // Bullet keeps points up to its contact threshold (2 cm) apart; any point counts as touching.
+    if (m->getNumContacts() == 0) continue;
+    int deepest = 0;
+    for (int p = 1; p < m->getNumContacts(); ++p)
+      if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;
     auto* a = static_cast<ColliderSlot*>(m->getBody0()->getUserPointer());
     auto* b = static_cast<ColliderSlot*>(m->getBody1()->getUserPointer());
     if (!a || !b) continue;
