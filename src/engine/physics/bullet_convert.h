@@ -1,5 +1,7 @@
 #pragma once
 
+// Conversions between engine and Bullet types; internal to the Bullet driver.
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/quaternion.h"

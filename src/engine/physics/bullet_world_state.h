@@ -1,5 +1,7 @@
 #pragma once
 
+// The Bullet driver's bookkeeping; internal to the driver (Bullet headers are private to it).
+
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
