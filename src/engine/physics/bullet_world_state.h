@@ -1,0 +1,144 @@
+#pragma once
+
+// The Bullet driver's bookkeeping; internal to the driver (Bullet headers are private to it).
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_physics_world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace bullet {
+
+struct BodySlot;
+
+// What the driver keeps for one registered collider.
+struct ColliderSlot {
+  Collider* collider = nullptr;
+  uint64_t serial = 0;  // join order: the dispatch and query order
+  ColliderShape shape;
+  Vector3 scale;
+  std::unique_ptr<btCollisionShape> btShape;
+  std::unique_ptr<btCollisionObject> own;  // for level geometry and a body's further colliders
+  BodySlot* body = nullptr;
+  bool primary = false;  // its shape is the body's shape
+  bool inWorld = false;  // own object added to the Bullet world
+  int layer = 0;
+  bool trigger = false;
+  btTransform offset = btTransform::getIdentity();  // centre offset in object space
+  Pose lastPose;                                    // object pose when the own object was last placed
+  bool placed = false;
+
+  btCollisionObject* object() const;
+  // Part of a dynamic (not kinematic) body.
+  bool dynamic() const;
+};
+
+// What the driver keeps for one registered body.
+struct BodySlot {
+  Rigidbody* rb = nullptr;
+  uint64_t serial = 0;
+  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<btRigidBody> bt;
+  ColliderSlot* primary = nullptr;
+  bool inWorld = false;
+  bool needsReadd = true;
+  bool placed = false;
+  bool kinematic = false;
+  float mass = -1, drag = -1, angularDrag = -1, dampingStep = -1;
+  uint32_t constraints = ~0u;
+  bool useGravity = true;
+  Vector3 gravity{1e30f, 0, 0};
+  Pose lastPose;
+  Vector3 preStepVelocity;
+};
+
+// A touching pair of colliders, a ordered before b.
+struct ContactRecord {
+  uint64_t a = 0, b = 0;
+  bool trigger = false;
+  Handle<Collider> colliderA, colliderB;
+  Handle<Rigidbody> bodyA, bodyB;
+  Vector3 point;
+  Vector3 normal;            // from b towards a
+  Vector3 relativeVelocity;  // a's body velocity minus b's
+  bool operator<(const ContactRecord& o) const {
+    if (a != o.a) return a < o.a;
+    if (b != o.b) return b < o.b;
+    return trigger < o.trigger;
+  }
+  bool SamePair(const ContactRecord& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
+};
+
+// Decides which pairs of Bullet objects the broadphase keeps: layer matrix, no pair within one
+// body, no pair between two pieces of level geometry.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+Pose ObjectPose(const GameObject& object);
+
+}  // namespace bullet
+
+struct BulletPhysicsWorld::Impl {
+  explicit Impl(World& w);
+  ~Impl();
+
+  World* world;
+  int hookId = 0;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  bullet::PairFilter filter;
+  btEmptyShape emptyShape;
+
+  std::vector<std::unique_ptr<bullet::ColliderSlot>> colliders;  // join order
+  std::unordered_map<const Collider*, bullet::ColliderSlot*> colliderIndex;
+  std::vector<std::unique_ptr<bullet::BodySlot>> bodies;  // join order
+  std::unordered_map<const Rigidbody*, bullet::BodySlot*> bodyIndex;
+  std::vector<bullet::ContactRecord> contacts;  // touching after the last step, sorted
+  std::vector<uint64_t> removedWhileDispatching;
+  bool dispatching = false;
+  uint64_t nextSerial = 1;
+  uint64_t matrixVersion = 0;
+  Vector3 gravity;
+  bool bindingsDirty = false;
+
+  // Membership (bullet_physics_world.cpp).
+  void Detach(bullet::ColliderSlot& c);
+  void Attach(bullet::ColliderSlot& c, bullet::BodySlot* body, bool primary);
+  void Rebind();
+  void ReaddBody(bullet::BodySlot& b);
+  void AddOwn(bullet::ColliderSlot& c);
+  void RemoveOwn(bullet::ColliderSlot& c);
+
+  // Syncing game state in and out (bullet_sync.cpp).
+  // Brings Bullet up to date; a step also takes the bodies' pending moves.
+  void SyncIn(float dt, bool stepping);
+  void SyncShape(bullet::ColliderSlot& c);
+  void SyncFlags(bullet::ColliderSlot& c, bool refilter);
+  void SyncOwnPose(bullet::ColliderSlot& c);
+  void SyncBodySettings(bullet::BodySlot& b, float dt);
+  void SyncBodyPose(bullet::BodySlot& b, bool stepping);
+  void ApplyPending(bullet::BodySlot& b);
+  void SyncOut();
+
+  // Contacts (bullet_contacts.cpp).
+  std::vector<bullet::ContactRecord> CollectContacts();
+  void DispatchContacts();
+  void ForgetContacts(uint64_t serial);
+  bool StillRegistered(const bullet::ContactRecord& r) const;
+};
+
+}  // namespace engine

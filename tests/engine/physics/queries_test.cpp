@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "physics_scene.h"
+
+using engine::Collider;
+using engine::LayerMask;
+using engine::Physics;
+using engine::Quaternion;
+using engine::QueryTriggers;
+using engine::RaycastHit;
+using engine::Vector3;
+using physics_testing::PhysicsScene;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
+  std::vector<std::string> names;
+  for (Collider* c : colliders) names.push_back(c->gameObject().name);
+  return names;
+}
+
+// A row of unit cubes along x, made out of order, and a trigger sphere at the end:
+// "far" at x 4 (Enemy), "near" at x 0 (Default), "mid" at x 2 (Enemy), "item" at x 6 (Item, trigger).
+class QueryScene : public PhysicsScene {
+ public:
+  QueryScene() {
+    Box("far", {4, 0, 0}, {1, 1, 1}, 8);
+    Box("near", {0, 0, 0}, {1, 1, 1}, 0);
+    Box("mid", {2, 0, 0}, {1, 1, 1}, 8);
+    engine::GameObject* item = engine::GameObject::Create("item");
+    item->layer = LayerMask::NameToLayer("Item");
+    item->transform().SetPosition({6, 0, 0});
+    item->AddComponent<engine::SphereCollider>()->isTrigger = true;
+  }
+};
+
+TEST(Queries, OverlapBoxFindsCollidersOfTheMaskInJoinOrder) {
+  struct Case {
+    Vector3 center, half;
+    Quaternion rotation;
+    int mask;
+    QueryTriggers triggers;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {{3, 0, 0},
+       {4, 1, 1},
+       Quaternion::identity(),
+       LayerMask::kEverything,
+       QueryTriggers::Collide,
+       {"far", "near", "mid", "item"}},
+      {{3, 0, 0},
+       {4, 1, 1},
+       Quaternion::identity(),
+       LayerMask::GetMask({"Enemy"}),
+       QueryTriggers::Collide,
+       {"far", "mid"}},
+      {{3, 0, 0},
+       {4, 1, 1},
+       Quaternion::identity(),
+       LayerMask::kEverything,
+       QueryTriggers::Ignore,
+       {"far", "near", "mid"}},
+      {{1, 0, 0},
+       {0.4f, 0.4f, 0.4f},
+       Quaternion::identity(),
+       LayerMask::kEverything,
+       QueryTriggers::Collide,
+       {}},
+      // A long thin box along x reaches from near to mid; turned upright it only meets near.
+      {{1, 0, 0},
+       {1.2f, 0.1f, 0.1f},
+       Quaternion::identity(),
+       LayerMask::kEverything,
+       QueryTriggers::Collide,
+       {"near", "mid"}},
+      {{0.2f, 0, 0},
+       {1.2f, 0.1f, 0.1f},
+       Quaternion::Euler(0, 0, 90),
+       LayerMask::kEverything,
+       QueryTriggers::Collide,
+       {"near"}},
+  };
+  QueryScene s;
+  for (const Case& c : cases)
+    EXPECT_THAT(Names(Physics::OverlapBox(c.center, c.half, c.rotation, c.mask, c.triggers)),
+                ElementsAreArray(c.expected))
+        << c.center.x << " " << c.half.x;
+}
+
+TEST(Queries, OverlapSphereReachesAsFarAsItsRadius) {
+  QueryScene s;
+  EXPECT_THAT(Names(Physics::OverlapSphere({1, 0, 0}, 0.45f)), IsEmpty());
+  EXPECT_THAT(Names(Physics::OverlapSphere({1, 0, 0}, 0.6f)), ElementsAre("near", "mid"));
+  EXPECT_THAT(Names(Physics::OverlapSphere({5, 0, 0}, 0.6f, LayerMask::GetMask({"Item"}))),
+              ElementsAre("item"));
+}
+
+TEST(Queries, CheckCapsuleTellsAUnitStandingOnTheFloorFromOneInTheAir) {
+  PhysicsScene s;
+  s.Box("ground", {0, -0.5f, 0}, {20, 1, 20}, LayerMask::NameToLayer("Environment"));
+  int ground = LayerMask::GetMask({"Environment"});
+  auto grounded = [&](Vector3 feet, int mask) {
+    return Physics::CheckCapsule(feet + Vector3(0, 0.1f, 0), feet, 0.2f, mask);
+  };
+  EXPECT_TRUE(grounded({0, 0, 0}, ground));
+  EXPECT_TRUE(grounded({0, 0.15f, 0}, ground));
+  EXPECT_FALSE(grounded({0, 0.25f, 0}, ground));
+  EXPECT_FALSE(grounded({0, 0, 0}, LayerMask::GetMask({"Enemy", "Item"})));
+  // A capsule lying along x between two sphere centres.
+  EXPECT_TRUE(Physics::CheckCapsule({-30, 0.1f, 0}, {-9.9f, 0.1f, 0}, 0.2f, ground));
+  EXPECT_FALSE(Physics::CheckCapsule({-30, 0.1f, 0}, {-10.3f, 0.1f, 0}, 0.2f, ground));
+}
+
+TEST(Queries, RaycastReturnsTheNearestHitOfTheMaskWithinItsLength) {
+  struct Case {
+    Vector3 origin, direction;
+    float length;
+    int mask;
+    QueryTriggers triggers;
+    const char* expected;  // nullptr for a miss
+    float distance;
+    Vector3 normal;
+  } cases[] = {
+      {{-5, 0, 0},
+       {1, 0, 0},
+       Physics::kInfinity,
+       LayerMask::kEverything,
+       QueryTriggers::Collide,
+       "near",
+       4.5f,
+       {-1, 0, 0}},
+      {{-5, 0, 0},
+       {3, 0, 0},
+       Physics::kInfinity,
+       LayerMask::GetMask({"Enemy"}),
+       QueryTriggers::Collide,
+       "mid",
+       6.5f,
+       {-1, 0, 0}},
+      {{-5, 0, 0}, {1, 0, 0}, 4.4f, LayerMask::kEverything, QueryTriggers::Collide, nullptr, 0, {}},
+      {{10, 0, 0}, {-1, 0, 0}, 100, LayerMask::kEverything, QueryTriggers::Collide, "item", 3.5f, {1, 0, 0}},
+      {{10, 0, 0}, {-1, 0, 0}, 100, LayerMask::kEverything, QueryTriggers::Ignore, "far", 5.5f, {1, 0, 0}},
+      {{2, 5, 0}, {0, -1, 0}, 10, LayerMask::kEverything, QueryTriggers::Collide, "mid", 4.5f, {0, 1, 0}},
+      // Starting inside near, the ray does not hit near itself.
+      {{0, 0, 0}, {1, 0, 0}, 10, LayerMask::kEverything, QueryTriggers::Collide, "mid", 1.5f, {-1, 0, 0}},
+  };
+  QueryScene s;
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    bool found = Physics::Raycast(c.origin, c.direction, c.length, c.mask, &hit, c.triggers);
+    ASSERT_EQ(found, c.expected != nullptr) << c.origin.x << " " << c.direction.x;
+    if (!found) continue;
+    EXPECT_EQ(hit.collider->gameObject().name, c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR((hit.point - (c.origin + c.direction.normalized() * c.distance)).magnitude(), 0, 1e-3f);
+    EXPECT_NEAR((hit.normal - c.normal).magnitude(), 0, 1e-3f) << c.expected;
+  }
+}
+
+TEST(Queries, RaycastAllReturnsEveryHitNearestFirst) {
+  QueryScene s;
+  std::vector<std::string> names;
+  std::vector<float> distances;
+  for (const RaycastHit& h : Physics::RaycastAll({-5, 0, 0}, {1, 0, 0})) {
+    names.push_back(h.collider->gameObject().name);
+    distances.push_back(h.distance);
+  }
+  EXPECT_THAT(names, ElementsAre("near", "mid", "far", "item"));
+  EXPECT_TRUE(std::is_sorted(distances.begin(), distances.end()));
+  EXPECT_EQ(
+      Physics::RaycastAll({-5, 0, 0}, {1, 0, 0}, 7, LayerMask::kEverything, QueryTriggers::Ignore).size(),
+      2u);
+}
+
+TEST(Queries, SeeTransformsMovedAndCollidersResizedSinceTheLastStep) {
+  QueryScene s;
+  s.Steps(1);
+  Collider* far = Physics::OverlapSphere({4, 0, 0}, 0.1f).at(0);
+  far->transform().SetPosition({4, 0, 10});
+  EXPECT_THAT(Names(Physics::OverlapSphere({4, 0, 0}, 0.1f)), IsEmpty());
+  EXPECT_THAT(Names(Physics::OverlapSphere({4, 0, 10}, 0.1f)), ElementsAre("far"));
+
+  EXPECT_THAT(Names(Physics::OverlapSphere({2, 1.2f, 0}, 0.1f)), IsEmpty());
+  auto* mid = Physics::OverlapSphere({2, 0, 0}, 0.1f).at(0);
+  static_cast<engine::BoxCollider*>(mid)->size = {1, 3, 1};
+  EXPECT_THAT(Names(Physics::OverlapSphere({2, 1.2f, 0}, 0.1f)), ElementsAre("mid"));
+  mid->gameObject().layer = 0;
+  EXPECT_THAT(Names(Physics::OverlapSphere({2, 1.2f, 0}, 0.1f, LayerMask::GetMask({"Enemy"}))), IsEmpty());
+}
+
+TEST(Queries, FindNothingAndSaySoWithoutAPhysicsWorld) {
+  testing_support::TestWorld t;
+  engine::GameObject::Create("box")->AddComponent<engine::BoxCollider>();
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+  EXPECT_TRUE(t.log().Contains("without an installed physics world"));
+}
+
+TEST(Layers, NamesAndMasksFollowTheStartUpTable) {
+  testing_support::TestWorld t;
+  struct Case {
+    const char* name;
+    int layer;
+  } cases[] = {{"Default", 0},      {"Enemy", 8}, {"Player", 9}, {"Item", 10},
+               {"Environment", 12}, {"Nope", -1}, {"", -1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
+    if (c.layer >= 0) {
+      EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
+    }
+  }
+  EXPECT_EQ(LayerMask::GetMask({"Enemy", "Item"}), (1 << 8) | (1 << 10));
+  EXPECT_EQ(LayerMask::GetMask({"Player", "Nope"}), 1 << 9);
+  EXPECT_TRUE(LayerMask(LayerMask::GetMask({"Player"})).Contains(9));
+  EXPECT_FALSE(LayerMask(LayerMask::GetMask({"Player"})).Contains(8));
+  for (int numbered : {1, 11, 20, 24}) EXPECT_EQ(LayerMask::LayerToName(numbered), "") << numbered;
+}
+
+TEST(Layers, NamesAndTheMatrixStartAfreshInEveryWorld) {
+  {
+    testing_support::TestWorld t;
+    LayerMask::SetLayerName(20, "Projectile");
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_EQ(LayerMask::NameToLayer("Projectile"), 20);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+  }
+  testing_support::TestWorld t;
+  EXPECT_EQ(LayerMask::NameToLayer("Projectile"), -1);
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 8));
+}
+
+}  // namespace
