@@ -176,9 +176,12 @@ void Tweens::Step(float realDelta, float gameDelta, int64_t frame) {
 }
 
 bool Tweens::Advance(TweenState& s, float dt) {
+  // Frame lengths and durations are floats; a microsecond of slack keeps 3 x 0.1 s from missing 0.3 s.
+  constexpr double kSlack = 1e-6;
   s.elapsed += dt;
-  const double t = s.elapsed - s.delay;
-  if (t < 0) return false;
+  const double sinceStart = s.elapsed - s.delay;
+  if (sinceStart < -kSlack) return false;
+  const double t = std::max(0.0, sinceStart);
   if (!s.started) {
     s.started = true;
     if (s.begin) s.begin(s.from);
@@ -189,7 +192,7 @@ bool Tweens::Advance(TweenState& s, float dt) {
     return true;
   }
   const double cycles = t / s.duration;
-  if (s.loops > 0 && cycles >= s.loops) {
+  if (s.loops > 0 && cycles >= s.loops - kSlack) {
     const bool backAtStart = pingPong && s.loops % 2 == 0;
     if (s.apply) s.apply(ApplyEase(s.ease, backAtStart ? 0.0f : 1.0f));
     return true;
