@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+
+namespace engine {
+
+// Translation tables for the game's languages, the current language and term lookup.
+//
+// A table file is JSON: {"language": "Chinese Traditional", "code": "zh-TW", "terms": {"menu/play": "..."}}.
+// Files with errors are skipped whole and logged with the file and the field.
+class Translations {
+ public:
+  // One language's terms.
+  struct Table {
+    std::string language;
+    std::string code;
+    std::map<std::string, std::string, std::less<>> terms;
+    std::string source;  // file it came from, or empty when built in code
+  };
+
+  // The world's service, or nullptr when none is installed.
+  static Translations* Current();
+
+  // Reads every *.json table in the folder, in name order, then checks that every language
+  // defines every term some other language has. Returns false when anything was wrong.
+  bool LoadFolder(const std::string& folder);
+  // Reads one table file; false (and logged) when it is unreadable or invalid.
+  bool LoadFile(const std::string& path);
+  // Adds or replaces a language built in code.
+  void AddTable(Table table);
+
+  bool HasLanguage(std::string_view language) const;
+  // Language names in the order they were added.
+  std::vector<std::string> languages() const;
+  // Makes a loaded language current and fires languageChanged; an unknown name is logged and ignored.
+  bool SetLanguage(std::string_view language);
+  // The language chosen last; until one is chosen, English when loaded, else the first loaded.
+  std::string currentLanguage() const;
+  // The current language's code ("en", "zh-TW"), empty when no language is loaded.
+  std::string currentLanguageCode() const;
+
+  // The term's text in the current language; a missing term returns the term itself and is logged
+  // once per language.
+  std::string Get(std::string_view term) const;
+  // True and the text when the current language defines the term.
+  bool TryGet(std::string_view term, std::string& text) const;
+
+  // Fired after the current language changed.
+  Event<> languageChanged;
+
+ private:
+  const Table* CurrentTable() const;
+  bool CheckTermsComplete() const;
+
+  std::vector<Table> tables_;
+  std::string chosen_;
+  mutable std::set<std::string, std::less<>> reportedMissing_;
+};
+
+}  // namespace engine

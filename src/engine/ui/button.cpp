@@ -1,0 +1,12 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::Press() {
+  if (!interactable() || !isActiveAndEnabled()) return;
+  onClick.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+}  // namespace engine

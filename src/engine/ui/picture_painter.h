@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/image.h"
+#include "engine/core/vector2.h"
+
+namespace engine {
+
+// A small CPU rasteriser for drawn pictures: shapes given as signed distances (negative inside,
+// in pixels) are blended over the image with an antialiased edge one pixel wide.
+class PicturePainter {
+ public:
+  using Distance = std::function<float(Vector2)>;
+
+  PicturePainter(int width, int height) : image_(width, height) {}
+
+  // Blends colour over the pixels inside the shape.
+  void Fill(const Distance& shape, Color color);
+  Image& image() { return image_; }
+
+  static Distance Circle(Vector2 centre, float radius);
+  static Distance Box(Vector2 centre, Vector2 halfSize, float cornerRadius = 0);
+  // A closed polygon in any winding.
+  static Distance Polygon(std::vector<Vector2> points);
+  // A band of the given half thickness around a shape's edge.
+  static Distance Outline(Distance shape, float halfThickness);
+  static Distance Union(Distance a, Distance b);
+  // Points of a but not of b.
+  static Distance Subtract(Distance a, Distance b);
+  // A regular star with the given number of points, the first pointing up.
+  static std::vector<Vector2> StarPoints(Vector2 centre, float outer, float inner, int points);
+
+ private:
+  Image image_;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/i18n/translations.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/test_world.h"
+
+using engine::Translations;
+using testing_support::TestWorld;
+
+namespace {
+
+TEST(Translations, LoadTheSixteenLanguagesWithEveryTerm) {
+  TestWorld t;
+  Translations tr;
+  ASSERT_TRUE(tr.LoadFolder(BRAWLER_DATA_DIR "/i18n"));
+  EXPECT_THAT(tr.languages(), testing::UnorderedElementsAre(
+                                  "English", "French", "Portuguese", "German", "Spanish", "Indonesian",
+                                  "Italian", "Russian", "Japanese", "Arabic", "Chinese Traditional",
+                                  "Chinese", "Korean", "Turkish", "Thai", "Polish"));
+  EXPECT_EQ(tr.currentLanguage(), "English") << "English until another is chosen";
+  struct Case {
+    const char* language;
+    const char* code;
+    const char* play;
+  } cases[] = {{"English", "en", "Play"},
+               {"Russian", "ru", "Играть"},
+               {"Chinese Traditional", "zh-TW", "開始"},
+               {"Arabic", "ar", "العب"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(tr.SetLanguage(c.language));
+    EXPECT_EQ(tr.currentLanguageCode(), c.code);
+    EXPECT_EQ(tr.Get("menu/play"), c.play);
+  }
+  EXPECT_TRUE(t.log().lines().empty());
+}
+
+TEST(Translations, TellListenersOfChangesAndKeepTheLanguageOnAnUnknownName) {
+  TestWorld t;
+  Translations tr;
+  tr.AddTable({"English", "en", {{"menu/play", "Play"}}, ""});
+  tr.AddTable({"Polish", "pl", {{"menu/play", "Graj"}}, ""});
+  int changes = 0;
+  tr.languageChanged.Subscribe([&] { ++changes; });
+  EXPECT_TRUE(tr.SetLanguage("Polish"));
+  EXPECT_FALSE(tr.SetLanguage("Klingon"));
+  EXPECT_EQ(tr.currentLanguage(), "Polish");
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(tr.HasLanguage("English"));
+  EXPECT_FALSE(tr.HasLanguage("Klingon"));
+}
+
+TEST(Translations, ReturnAMissingTermItselfAndLogItOncePerLanguage) {
+  TestWorld t;
+  Translations tr;
+  tr.AddTable({"English", "en", {}, ""});
+  tr.AddTable({"French", "fr", {}, ""});
+  EXPECT_EQ(tr.Get("names/Mark"), "names/Mark");
+  EXPECT_EQ(tr.Get("names/Mark"), "names/Mark");
+  tr.SetLanguage("French");
+  tr.Get("names/Mark");
+  EXPECT_EQ(t.log().Count("'names/Mark'"), 2);
+}
+
+TEST(Translations, RejectBadTablesNamingTheFileAndTheField) {
+  TestWorld t;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brawler_i18n_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* file;
+    const char* content;
+    const char* field;
+  } cases[] = {
+      {"a_broken.json", "{\"language\": ", "(file)"},
+      {"b_unknown.json", R"({"language": "X", "terms": {}, "colour": 1})", "colour"},
+      {"c_nolanguage.json", R"({"terms": {}})", "language"},
+      {"d_number.json", R"({"language": "Y", "terms": {"menu/play": 3}})", "terms.menu/play"},
+      {"e_english.json", R"({"language": "English", "terms": {"menu/play": "Play", "menu/back": "Back"}})",
+       ""},
+      {"f_french.json", R"({"language": "French", "terms": {"menu/play": "Jouer"}})", ""},
+  };
+  for (const Case& c : cases) std::ofstream(dir / c.file) << c.content;
+  Translations tr;
+  EXPECT_FALSE(tr.LoadFolder(dir.string()));
+  for (const Case& c : cases) {
+    if (!*c.field) continue;
+    EXPECT_TRUE(t.log().Contains((dir / c.file).string() + ": " + c.field)) << c.file;
+  }
+  EXPECT_TRUE(t.log().Contains((dir / "f_french.json").string() + ": terms.menu/back: missing"));
+  EXPECT_THAT(tr.languages(), testing::ElementsAre("English", "French")) << "bad files are skipped whole";
+  EXPECT_FALSE(tr.LoadFolder((dir / "nowhere").string()));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/pictures.h"
+#include "engine/ui/ui_text.h"
+#include "fixed_advance_shaper.h"
+#include "ui_fixture.h"
+
+using engine::Color;
+using engine::DrawQuad2D;
+using engine::GameObject;
+using engine::UiImage;
+using testing_support::UiWorld;
+
+namespace {
+
+UiImage* ImageOf(engine::RectTransform* rt) { return rt->GetComponent<UiImage>(); }
+
+TEST(UiDrawing, DrawsCanvasesBySortOrderAndParentsBeforeChildren) {
+  UiWorld w;
+  GameObject* top = w.MakeCanvas("top", 1);
+  GameObject* bottom = w.MakeCanvas("bottom", 0);
+  UiImage* topPanel = ImageOf(w.Panel("topPanel", top, {}, {10, 10}));
+  UiImage* parent = ImageOf(w.Panel("parent", bottom, {}, {10, 10}));
+  UiImage* child = ImageOf(w.Panel("child", &parent->gameObject(), {}, {10, 10}));
+  UiImage* hidden = ImageOf(w.Panel("hidden", bottom, {}, {10, 10}));
+  hidden->SetEnabled(false);
+  topPanel->SetColor(Color::red());
+  parent->SetColor(Color::green());
+  child->SetColor(Color::blue());
+  w.t.Step();
+  const auto& quads = w.ui.drawList().quads;
+  ASSERT_EQ(quads.size(), 3u) << "a disabled image draws nothing";
+  EXPECT_EQ(quads[0].color, Color::green());
+  EXPECT_EQ(quads[1].color, Color::blue());
+  EXPECT_EQ(quads[2].color, Color::red()) << "the higher sort order draws last, on top";
+  bottom->GetComponent<engine::Canvas>()->sortOrder = 2;
+  w.t.Step();
+  EXPECT_EQ(w.ui.drawList().quads[0].color, Color::red());
+}
+
+TEST(UiDrawing, PassesFillsTransparencyAndTintToTheQuads) {
+  UiWorld w;
+  GameObject* canvas = w.MakeCanvas("canvas");
+  struct Case {
+    UiImage::FillMethod method;
+    int origin;
+    float amount;
+    engine::QuadFill fill;
+    bool fromEnd;
+  } cases[] = {
+      {UiImage::FillMethod::Radial360, 0, 0.25f, engine::QuadFill::Radial360, false},
+      {UiImage::FillMethod::Horizontal, 1, 0.5f, engine::QuadFill::Horizontal, true},
+      {UiImage::FillMethod::Vertical, 0, 1.5f, engine::QuadFill::Vertical, false},
+  };
+  for (const Case& c : cases) {
+    UiImage* image = ImageOf(w.Panel("fill", canvas, {}, {50, 50}));
+    image->type = UiImage::Type::Filled;
+    image->fillMethod = c.method;
+    image->fillOrigin = c.origin;
+    image->SetFillAmount(c.amount);
+  }
+  UiImage* empty = ImageOf(w.Panel("empty", canvas, {}, {50, 50}));
+  empty->type = UiImage::Type::Filled;
+  empty->SetFillAmount(0);
+  UiImage* faded = ImageOf(w.Panel("faded", canvas, {}, {50, 50}));
+  faded->SetColor({1, 0.5f, 0.5f, 1});
+  faded->SetAlpha(0.5f);
+  faded->SetTint({0.5f, 1, 1, 0.5f});
+  w.ui.Rebuild();
+  const auto& quads = w.ui.drawList().quads;
+  ASSERT_EQ(quads.size(), 4u) << "an empty fill draws nothing";
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(quads[i].fill, cases[i].fill) << i;
+    EXPECT_EQ(quads[i].fillAmount, std::min(1.0f, cases[i].amount)) << i;
+    EXPECT_EQ(quads[i].fillFromEnd, cases[i].fromEnd) << i;
+  }
+  EXPECT_EQ(quads[3].color, (Color{0.5f, 0.5f, 0.5f, 0.25f}));
+  EXPECT_EQ(faded->color(), (Color{1, 0.5f, 0.5f, 0.5f}));
+}
+
+TEST(UiDrawing, TurnsRotatedElementsAndHitsThemWhereTheyAreDrawn) {
+  UiWorld w;
+  GameObject* canvas = w.MakeCanvas("canvas");
+  engine::RectTransform* bar = w.Panel("bar", canvas, {}, {200, 20});
+  bar->transform().SetLocalEulerAngles({0, 0, 90});
+  w.ui.Rebuild();
+  const DrawQuad2D& q = w.ui.drawList().quads.at(0);
+  EXPECT_NEAR(q.rotationDeg, -90, 1e-3) << "a counter-clockwise turn";
+  EXPECT_NEAR(q.rect.width, 200, 1e-3);
+  EXPECT_EQ(w.ui.Raycast({640, 280}), &bar->gameObject());
+  EXPECT_EQ(w.ui.Raycast({720, 360}), nullptr);
+}
+
+TEST(UiDrawing, SlicesPanelsSoTheirCornersKeepTheirSize) {
+  UiWorld w;
+  GameObject* canvas = w.MakeCanvas("canvas");
+  UiImage* panel = ImageOf(w.Panel("panel", canvas, {}, {200, 100}));
+  panel->SetPicture("panel");
+  panel->type = UiImage::Type::Sliced;
+  w.ui.Rebuild();
+  const auto& quads = w.ui.drawList().quads;
+  ASSERT_EQ(quads.size(), 9u);
+  testing_support::ExpectNear(quads[0].rect, {540, 390, 20, 20}, "bottom left corner");
+  testing_support::ExpectNear(quads[4].rect, {560, 330, 160, 60}, "stretched middle");
+  EXPECT_FLOAT_EQ(quads[0].uv.height, quads[8].uv.height);
+}
+
+TEST(UiText, LaysOutThroughTheShaperAtScreenSizeAndAlignsInItsRect) {
+  UiWorld w;
+  testing_support::FixedAdvanceShaper shaper;
+  w.ui.SetTextShaper(&shaper);
+  GameObject* canvas = w.MakeCanvas("canvas");
+  canvas->GetComponent<engine::Canvas>()->constantScale = 2;  // 640 x 360 canvas units
+  engine::RectTransform* rt = w.Element("label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 40});
+  auto* text = rt->gameObject().AddComponent<engine::UiText>();
+  text->fontSize = 10;
+  text->SetText("abcd");
+  struct Case {
+    engine::TextAnchor anchor;
+    float firstX, firstY;
+  } cases[] = {
+      {engine::TextAnchor::MiddleCenter, 620, 348},
+      {engine::TextAnchor::UpperLeft, 540, 320},
+      {engine::TextAnchor::LowerRight, 700, 376},
+  };
+  for (const Case& c : cases) {
+    text->alignment = c.anchor;
+    w.ui.Rebuild();
+    const auto& quads = w.ui.drawList().quads;
+    ASSERT_EQ(quads.size(), 4u);
+    testing_support::ExpectNear(quads[0].rect, {c.firstX, c.firstY, 10, 20},
+                                "anchor " + std::to_string(int(c.anchor)));
+  }
+  EXPECT_EQ(shaper.lastStyle.sizePx, 20) << "shaped at the size it has on screen";
+  EXPECT_EQ(shaper.lastStyle.wrapWidth, 200);
+  const int layouts = shaper.layouts;
+  w.ui.Rebuild();
+  EXPECT_EQ(shaper.layouts, layouts) << "an unchanged text is not shaped again";
+  text->outlineColor = Color::black();
+  text->SetText("abcdefghijklmnopqrstuvwxyz");
+  w.ui.Rebuild();
+  EXPECT_EQ(w.ui.drawList().quads.size(), 26u * 5) << "four outline copies under the glyphs";
+  EXPECT_EQ(w.ui.drawList().quads.back().color, Color::white());
+}
+
+TEST(Pictures, AreDrawnAntialiasedCachedAndNamed) {
+  testing_support::TestWorld t;
+  const engine::Sprite coin = engine::Pictures::Get("coin");
+  ASSERT_TRUE(coin);
+  EXPECT_EQ(engine::Pictures::Get("coin").image, coin.image) << "drawn once";
+  const engine::Image& img = *coin.image;
+  EXPECT_EQ(img.GetPixel(32, 32).a, 1.0f);
+  EXPECT_EQ(img.GetPixel(0, 0).a, 0.0f);
+  int partial = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (float a = img.GetPixel(x, y).a; a > 0.05f && a < 0.95f) ++partial;
+  EXPECT_GE(partial, 40) << "a soft edge all round";
+  for (const std::string& name : engine::Pictures::Names()) {
+    const engine::Sprite s = engine::Pictures::Get(name);
+    ASSERT_TRUE(s) << name;
+    int covered = 0;
+    for (int y = 0; y < s.image->height; ++y)
+      for (int x = 0; x < s.image->width; ++x) covered += s.image->GetPixel(x, y).a > 0.5f;
+    EXPECT_GT(covered, s.image->width * s.image->height / 20) << name << " draws something";
+  }
+  const engine::Sprite mark = engine::Pictures::Get("portrait/Mark");
+  const engine::Sprite skylar = engine::Pictures::Get("portrait/Skylar");
+  ASSERT_TRUE(mark && skylar);
+  EXPECT_NE(mark.image->rgba, skylar.image->rgba) << "each hero has a face of its own";
+  EXPECT_FALSE(engine::Pictures::Get("dragon"));
+  engine::Pictures::Get("dragon");
+  EXPECT_EQ(t.log().Count("'dragon'"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/text/text_shaper.h"
+
+namespace testing_support {
+
+// Lays text out in fixed cells: each byte half the size wide and the size high, lines broken at
+// newlines and at the wrap width. Every glyph shares one atlas so it draws.
+class FixedAdvanceShaper : public engine::TextShaper {
+ public:
+  engine::TextStyle lastStyle;
+  int layouts = 0;
+
+  engine::TextLayout Layout(std::string_view utf8, const engine::TextStyle& style) override {
+    ++layouts;
+    lastStyle = style;
+    engine::TextLayout out;
+    const float advance = style.sizePx * 0.5f, lineHeight = style.sizePx * style.lineSpacing;
+    float x = 0, widest = 0;
+    int line = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+      if (utf8[i] == '\n' || (style.wrapWidth > 0 && x + advance > style.wrapWidth + 1e-3f)) {
+        ++line;
+        x = 0;
+        if (utf8[i] == '\n') continue;
+      }
+      out.glyphs.push_back(
+          {{x, line * lineHeight, advance, style.sizePx}, atlas_, {0, 0, 1, 1}, 0, static_cast<uint32_t>(i)});
+      x += advance;
+      widest = std::max(widest, x);
+    }
+    out.lineCount = line + 1;
+    out.size = {widest, out.lineCount * lineHeight};
+    return out;
+  }
+
+ private:
+  engine::ImageRef atlas_ = std::make_shared<const engine::Image>(1, 1, engine::Color::white());
+};
+
+}  // namespace testing_support
