@@ -1,29 +1,28 @@
 #include "engine/input/gamepad_button.h"
 
-#include <array>
+#include <iterator>
 
 #include "engine/input/name_match.h"
 
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, kGamepadButtonCount> kNames = {
-    "A",
-    "B",
-    "X",
-    "Y",
-    "Back",
-    "Guide",
-    "Start",
-    "LeftStick",
-    "RightStick",
-    "LeftShoulder",
-    "RightShoulder",
-    "DPadUp",
-    "DPadDown",
-    "DPadLeft",
-    "DPadRight",
-};
+constexpr std::string_view kNames[] = {"A",
+                                       "B",
+                                       "X",
+                                       "Y",
+                                       "Back",
+                                       "Guide",
+                                       "Start",
+                                       "LeftStick",
+                                       "RightStick",
+                                       "LeftShoulder",
+                                       "RightShoulder",
+                                       "DPadUp",
+                                       "DPadDown",
+                                       "DPadLeft",
+                                       "DPadRight"};
+static_assert(std::size(kNames) == kGamepadButtonCount, "every button has a name");
 }  // namespace
 
 std::string_view GamepadButtonName(GamepadButton button) {

@@ -6,24 +6,15 @@
 namespace engine {
 
 // A button of a game controller, by its position on an Xbox-style pad.
+// clang-format off
 enum class GamepadButton {
-  A,
-  B,
-  X,
-  Y,
-  Back,
-  Guide,
-  Start,
-  LeftStick,
-  RightStick,
-  LeftShoulder,
-  RightShoulder,
-  DPadUp,
-  DPadDown,
-  DPadLeft,
-  DPadRight,
+  A, B, X, Y,
+  Back, Guide, Start,
+  LeftStick, RightStick, LeftShoulder, RightShoulder,
+  DPadUp, DPadDown, DPadLeft, DPadRight,
   Count,
 };
+// clang-format on
 
 inline constexpr int kGamepadButtonCount = static_cast<int>(GamepadButton::Count);
 
