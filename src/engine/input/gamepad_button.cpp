@@ -7,21 +7,14 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kNames[] = {"A",
-                                       "B",
-                                       "X",
-                                       "Y",
-                                       "Back",
-                                       "Guide",
-                                       "Start",
-                                       "LeftStick",
-                                       "RightStick",
-                                       "LeftShoulder",
-                                       "RightShoulder",
-                                       "DPadUp",
-                                       "DPadDown",
-                                       "DPadLeft",
-                                       "DPadRight"};
+// clang-format off
+constexpr std::string_view kNames[] = {
+  "A", "B", "X", "Y",
+  "Back", "Guide", "Start",
+  "LeftStick", "RightStick", "LeftShoulder", "RightShoulder",
+  "DPadUp", "DPadDown", "DPadLeft", "DPadRight",
+};
+// clang-format on
 static_assert(std::size(kNames) == kGamepadButtonCount, "every button has a name");
 }  // namespace
 
