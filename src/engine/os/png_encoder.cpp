@@ -1,0 +1,25 @@
+#include "engine/os/png_encoder.h"
+
+#include <stb_image_write.h>
+
+namespace engine {
+
+namespace {
+void Append(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<uint8_t>*>(context);
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size);
+}
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const Image& image) {
+  std::vector<uint8_t> png;
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
+    return png;
+  if (!stbi_write_png_to_func(Append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4))
+    png.clear();
+  return png;
+}
+
+}  // namespace engine
