@@ -14,12 +14,15 @@ struct KeyUse {
 };
 
 const char* Describe(const KeyUse& use) {
-  if (use.family == Family::Hero) return use.notification ? "seen flag of hero card" : "unlocked flag of hero card";
+  if (use.family == Family::Hero)
+    return use.notification ? "seen flag of hero card" : "unlocked flag of hero card";
   return use.notification ? "seen flag of accessory card" : "unlocked flag of accessory card";
 }
 
 // Two uses may share a key only when both are "notification" keys of different families.
-bool MayShare(const KeyUse& a, const KeyUse& b) { return a.notification && b.notification && a.family != b.family; }
+bool MayShare(const KeyUse& a, const KeyUse& b) {
+  return a.notification && b.notification && a.family != b.family;
+}
 
 class KeyBook {
  public:
@@ -37,7 +40,8 @@ class KeyBook {
 };
 }  // namespace
 
-std::vector<std::string> CheckCardKeys(const ModelDataHandler& heroes, const AccessoryDataHandler& accessories) {
+std::vector<std::string> CheckCardKeys(const ModelDataHandler& heroes,
+                                       const AccessoryDataHandler& accessories) {
   std::vector<std::string> problems;
   KeyBook book;
   for (ECardType type : {ECardType::Common, ECardType::Epic, ECardType::Rare}) {

@@ -10,4 +10,5 @@
 // apart. Every unlocked key must differ from every other saved card key, and the "notification"
 // keys must differ within the hero cards and within the accessory cards. A hero card and an
 // accessory card whose models share an object name share one "notification" key by design.
-std::vector<std::string> CheckCardKeys(const ModelDataHandler& heroes, const AccessoryDataHandler& accessories);
+std::vector<std::string> CheckCardKeys(const ModelDataHandler& heroes,
+                                       const AccessoryDataHandler& accessories);

@@ -14,10 +14,14 @@ struct CardList {
   const List& Of(ECardType type) const {
     static const List none;
     switch (type) {
-      case ECardType::Common: return common;
-      case ECardType::Epic: return epic;
-      case ECardType::Rare: return rare;
-      case ECardType::None: break;
+      case ECardType::Common:
+        return common;
+      case ECardType::Epic:
+        return epic;
+      case ECardType::Rare:
+        return rare;
+      case ECardType::None:
+        break;
     }
     return none;
   }
@@ -29,8 +33,10 @@ struct CardList {
   }
   // Adds a card to the list of its rarity; cards of rarity None are refused.
   bool Add(ECardType type, std::shared_ptr<const Card> card) {
-    List* list = type == ECardType::Common ? &common : type == ECardType::Epic ? &epic
-                 : type == ECardType::Rare ? &rare : nullptr;
+    List* list = type == ECardType::Common ? &common
+                 : type == ECardType::Epic ? &epic
+                 : type == ECardType::Rare ? &rare
+                                           : nullptr;
     if (!list) return false;
     list->push_back(std::move(card));
     return true;

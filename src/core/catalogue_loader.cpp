@@ -34,9 +34,9 @@ void ReadTable(DataReader& r, std::string_view key, std::vector<engine::Vector2>
   if (out.empty()) r.Error(key, "needs at least one level");
   for (size_t i = 0; i < out.size(); ++i) {
     const auto [value, cost] = out[i];
-    const std::string at = engine::Str(key, "[", i, "]");
-    if (value < 0) r.Error(at, "the stat value is negative");
-    if (cost < 0 || cost != std::floor(cost)) r.Error(at, "the coin cost must be a whole number of at least 0");
+    if (value < 0) r.Error(key, engine::Str("level ", i, ": the stat value is negative"));
+    if (cost < 0 || cost != std::floor(cost))
+      r.Error(key, engine::Str("level ", i, ": the coin cost must be a whole number of at least 0"));
   }
 }
 
@@ -123,7 +123,8 @@ bool ReadColours(DataReader& r, UIGarageData& out) {
 }
 
 template <class Def, class Card>
-void AddCards(const std::vector<Def>& defs, CardList<Card>& list, const Card Def::*card, ECardType Card::*type) {
+void AddCards(const std::vector<Def>& defs, CardList<Card>& list, const Card Def::*card,
+              ECardType Card::*type) {
   for (const Def& def : defs) list.Add(def.*card.*type, std::make_shared<const Card>(def.*card));
 }
 }  // namespace
@@ -160,16 +161,19 @@ bool ReadWeapons(DataReader& r, WeaponsDef& out) {
 engine::LoadResult<CatalogueDef> LoadCatalogue(const std::filesystem::path& dataDir) {
   engine::LoadResult<CatalogueDef> result;
   CatalogueDef def;
-  bool ok = engine::ReadDataFile(dataDir / kHeroesFile, [&](DataReader& r) { return ReadHeroes(r, def.heroes); },
-                                 result.errors);
-  ok = engine::ReadDataFile(dataDir / kAccessoriesFile,
-                            [&](DataReader& r) { return ReadAccessories(r, def.accessories); }, result.errors) &&
+  bool ok = engine::ReadDataFile(
+      dataDir / kHeroesFile, [&](DataReader& r) { return ReadHeroes(r, def.heroes); }, result.errors);
+  ok = engine::ReadDataFile(
+           dataDir / kAccessoriesFile, [&](DataReader& r) { return ReadAccessories(r, def.accessories); },
+           result.errors) &&
        ok;
-  ok = engine::ReadDataFile(dataDir / kCardColoursFile,
-                            [&](DataReader& r) { return ReadCardColours(r, def.colours); }, result.errors) &&
+  ok = engine::ReadDataFile(
+           dataDir / kCardColoursFile, [&](DataReader& r) { return ReadCardColours(r, def.colours); },
+           result.errors) &&
        ok;
-  ok = engine::ReadDataFile(dataDir / kWeaponsFile, [&](DataReader& r) { return ReadWeapons(r, def.weapons); },
-                            result.errors) &&
+  ok = engine::ReadDataFile(
+           dataDir / kWeaponsFile, [&](DataReader& r) { return ReadWeapons(r, def.weapons); },
+           result.errors) &&
        ok;
   for (const std::string& problem : CheckCardKeys(HeroCards(def), AccessoryCards(def))) {
     result.errors.push_back((dataDir / "cards").string() + ": " + problem);

@@ -23,8 +23,8 @@ void HeroCustomise::EquipSelectedItem() {
     accessoryData = Inventory::instance->AccessoryData().Find(currentAccessoryType, currentAccessoryNumber);
   if (!accessoryData || !headParent) return;
   engine::Transform& anchor = headParent->transform();
-  engine::GameObject* model = engine::Templates::Instantiate(accessoryData->accessoryPrefab, anchor.position(),
-                                                             anchor.rotation(), headParent.Get());
+  engine::GameObject* model = engine::Templates::Instantiate(
+      accessoryData->accessoryPrefab, anchor.position(), anchor.rotation(), headParent.Get());
   if (!model) return;
   // The model keeps its own scale in the world rather than taking on the anchor's.
   const engine::Vector3 scale = model->transform().localScale();

@@ -45,7 +45,9 @@ const Costume* HeroInfo::CurrentCostumeOption() const {
   return &costumeOptions[static_cast<size_t>(std::clamp(currentCostume(), 0, last))];
 }
 
-float HeroInfo::Max(const std::vector<engine::Vector2>& table) { return table.empty() ? 0.0f : table.back().x; }
+float HeroInfo::Max(const std::vector<engine::Vector2>& table) {
+  return table.empty() ? 0.0f : table.back().x;
+}
 float HeroInfo::GetMaxHealth() const { return Max(healthUpgrades); }
 float HeroInfo::GetMaxPunchPower() const { return Max(punchPowerUpgrades); }
 float HeroInfo::GetMaxKickPower() const { return Max(kickPowerUpgrades); }

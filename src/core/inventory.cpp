@@ -74,7 +74,8 @@ void Inventory::Reward(engine::GameObject* obj) {
     engine::Log::Info("Dropped life");
   } else if (r < 60) {
     for (int i = 0; i < 5; ++i) {
-      engine::GameObject* coinObject = ObjectPool::instance ? ObjectPool::instance->InstantiateCoinFromPool() : nullptr;
+      engine::GameObject* coinObject =
+          ObjectPool::instance ? ObjectPool::instance->InstantiateCoinFromPool() : nullptr;
       if (!coinObject) continue;
       coinObject->transform().SetPosition(at);
       engine::Log::Info("Dropped coin");
@@ -91,7 +92,9 @@ void Inventory::Reward(engine::GameObject* obj) {
 void Inventory::DropWeapon(engine::GameObject& crate) {
   // Firearms stay out of crates until chapter 2 level 6 has a star on the current difficulty.
   const bool gunsLocked = GameConstants::GetLevelStar(2, 6) <= 0;
-  auto isGun = [](std::string_view kind) { return kind == "Gun" || kind == "Revolver" || kind == "WW2_Pistol"; };
+  auto isGun = [](std::string_view kind) {
+    return kind == "Gun" || kind == "Revolver" || kind == "WW2_Pistol";
+  };
   std::string_view kind;
   do {
     kind = crateWeaponKinds[static_cast<size_t>(engine::Random::Range(1, 15))];

@@ -25,8 +25,8 @@ class Inventory : public engine::Component {
   // Weapon kinds a crate can drop, indexed by the value of the spawner's weapon enumeration
   // (Axe 1 .. WW2_Pistol 14; 0 is None).
   static constexpr std::array<std::string_view, 15> crateWeaponKinds = {
-      "None",  "Axe",     "BaseballBat", "Crowbar", "Grenade", "Gun",      "Knife",     "Knife01",
-      "Knife02", "Machete", "Pan",        "Pickaxe", "Pistol",  "Revolver", "WW2_Pistol"};
+      "None",    "Axe",     "BaseballBat", "Crowbar", "Grenade", "Gun",      "Knife",     "Knife01",
+      "Knife02", "Machete", "Pan",         "Pickaxe", "Pistol",  "Revolver", "WW2_Pistol"};
 
   // The live catalogue; a later one destroys its own object.
   static inline engine::Handle<Inventory> instance;
@@ -37,13 +37,13 @@ class Inventory : public engine::Component {
   std::vector<std::string> allWeapons;  // weapon templates the power-up panel and the hero equip
   std::vector<std::string> hitEffects;
   std::string coin;
-  std::string life, gem;        // templates a broken crate may drop
-  std::string destroyedCrate;   // template left where a crate breaks
-  std::string objectPool;       // template of the level's object pool
+  std::string life, gem;       // templates a broken crate may drop
+  std::string destroyedCrate;  // template left where a crate breaks
+  std::string objectPool;      // template of the level's object pool
   // Weapon name to the template of its pick-up; exact, case-sensitive names.
   std::map<std::string, std::string, std::less<>> pickUpNames;
   std::shared_ptr<const ::AccessoryData> rewardAccessoryData;  // the last accessory drawn
-  int randomValue = 0;                                          // index of the last draw
+  int randomValue = 0;                                         // index of the last draw
   std::vector<std::shared_ptr<const ::AccessoryData>> tempAccessoryData;
 
   void Awake() override;

@@ -7,7 +7,8 @@
 void Item::Awake() {
   constexpr std::string_view kClone = "(Clone)";
   std::string name = gameObject().name;
-  for (auto at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
+  for (auto at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
+    name.erase(at, kClone.size());
   itemInfo.ItemName = name;
 }
 

@@ -52,7 +52,9 @@ engine::GameObject* ObjectPool::InstantiateEnemyCoinFromPool(int /*count*/) {
   return Take(enemyCoinPool, enemyCoinObject);
 }
 
-engine::GameObject* ObjectPool::InstantiateHitEffectFromPool() { return Take(objPoolHitEffect, objPrefabHitEffect); }
+engine::GameObject* ObjectPool::InstantiateHitEffectFromPool() {
+  return Take(objPoolHitEffect, objPrefabHitEffect);
+}
 
 engine::GameObject* ObjectPool::InstantiateFromPool(std::string_view objName) {
   if (objName == "DestroyedCrate") return Take(destroyedCratePool, destroyedCrate);

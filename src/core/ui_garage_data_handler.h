@@ -11,10 +11,14 @@ struct UIGarageDataHandler {
   // The colours of Common, Epic or Rare cards; nullptr for None.
   const UIGarageData* GetGarageData(ECardType cardType) const {
     switch (cardType) {
-      case ECardType::Common: return &commonGarage;
-      case ECardType::Epic: return &epicGarage;
-      case ECardType::Rare: return &rareGarage;
-      case ECardType::None: break;
+      case ECardType::Common:
+        return &commonGarage;
+      case ECardType::Epic:
+        return &epicGarage;
+      case ECardType::Rare:
+        return &rareGarage;
+      case ECardType::None:
+        break;
     }
     return nullptr;
   }
