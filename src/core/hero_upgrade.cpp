@@ -1,0 +1,3 @@
+#include "core/hero_upgrade.h"
+
+void HeroUpgrade::Start() { myHeroInfo.AssignStatsFromSaveData(); }
