@@ -9,7 +9,6 @@ namespace engine {
 class DummyTextShaper : public TextShaper {
  public:
   TextLayout Layout(std::string_view utf8, const TextStyle& style) override;
-  void SetLanguage(std::string_view) override {}
 };
 
 }  // namespace engine

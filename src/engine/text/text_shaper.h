@@ -43,7 +43,7 @@ class TextShaper {
   virtual TextLayout Layout(std::string_view utf8, const TextStyle& style) = 0;
   // Names the interface language (codes such as "ja", "ko", "zh-CN", "zh-TW") so Han characters
   // take that region's forms; kana and hangul in a line choose the Japanese and Korean forms anyway.
-  virtual void SetLanguage(std::string_view code) = 0;
+  virtual void SetLanguage(std::string_view /*code*/) {}
 };
 
 }  // namespace engine
