@@ -36,7 +36,7 @@ void BM_SandboxFrame(benchmark::State& state) {
     app::DrawSandboxInterface(interface);
     renderer->Draw(frame, interface);
     renderer->Present();
-    parts = frame.views.front().partCount();
+    parts = frame.views.back().partCount();
   }
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -1,5 +1,7 @@
 #include "engine/render/gl_mesh_pass.h"
 
+#include <cstddef>
+
 namespace engine {
 
 namespace {
@@ -9,6 +11,7 @@ constexpr int kInstanceFloats = 21;  // model matrix, colour, self-lit flag
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 8) in float aCap;
 layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
@@ -16,18 +19,27 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in float iSelfLit;
 uniform mat4 uViewProjection;
+uniform bool uCapsule;
 out vec3 vNormal;
 out vec4 vColor;
 out float vSelfLit;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   mat3 m = mat3(model);
-  // Inverse-transpose for rotation times scale, without a matrix inverse per vertex.
-  vec3 squared = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-  vNormal = m * (aNormal / max(squared, vec3(1e-8)));
+  vec3 scale = max(vec3(length(m[0]), length(m[1]), length(m[2])), vec3(1e-6));
+  vec3 position = aPosition;
+  if (uCapsule) {
+    // Each half moves out to its end of the scaled height while keeping the diameter's roundness.
+    float r = min(scale.x / scale.y, 1.0);
+    position.y = aCap * 0.5 * (1.0 - r) + aPosition.y * r;
+    vNormal = m * (aNormal / scale);
+  } else {
+    // Inverse-transpose for rotation times scale, without a matrix inverse per vertex.
+    vNormal = m * (aNormal / (scale * scale));
+  }
   vColor = iColor;
   vSelfLit = iSelfLit;
-  gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * model * vec4(position, 1.0);
 }
 )";
 
@@ -50,12 +62,13 @@ void main() {
 }  // namespace
 
 GlMeshPass::~GlMeshPass() {
-  for (Mesh& m : meshes_) {
-    if (!m.vao) continue;
-    glDeleteVertexArrays(1, &m.vao);
-    GLuint buffers[3] = {m.vertices, m.indices, m.instances};
-    glDeleteBuffers(3, buffers);
-  }
+  for (auto& level : meshes_)
+    for (Mesh& m : level) {
+      if (!m.vao) continue;
+      glDeleteVertexArrays(1, &m.vao);
+      GLuint buffers[3] = {m.vertices, m.indices, m.instances};
+      glDeleteBuffers(3, buffers);
+    }
 }
 
 bool GlMeshPass::Build(std::string* error) {
@@ -64,14 +77,15 @@ bool GlMeshPass::Build(std::string* error) {
   lightDirection_ = program_.Uniform("uLightDirection");
   lightColor_ = program_.Uniform("uLightColor");
   ambient_ = program_.Uniform("uAmbient");
-  for (int k = 0; k < kPrimitiveKindCount; ++k)
-    if (static_cast<PrimitiveKind>(k) != PrimitiveKind::Capsule)
-      BuildMesh(meshes_[k], static_cast<PrimitiveKind>(k));
+  capsule_ = program_.Uniform("uCapsule");
+  for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Coarse})
+    for (int k = 0; k < kPrimitiveKindCount; ++k)
+      BuildMesh(meshes_[static_cast<int>(detail)][k], static_cast<PrimitiveKind>(k), detail);
   return true;
 }
 
-void GlMeshPass::BuildMesh(Mesh& mesh, PrimitiveKind kind) {
-  const PrimitiveMesh data = PrimitiveMesh::Build(kind);
+void GlMeshPass::BuildMesh(Mesh& mesh, PrimitiveKind kind, MeshDetail detail) {
+  const PrimitiveMesh data = PrimitiveMesh::Build(kind, detail);
   mesh.indexCount = static_cast<GLsizei>(data.indices.size());
   glGenVertexArrays(1, &mesh.vao);
   glBindVertexArray(mesh.vao);
@@ -87,7 +101,10 @@ void GlMeshPass::BuildMesh(Mesh& mesh, PrimitiveKind kind) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveMesh::Vertex), nullptr);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveMesh::Vertex),
-                        reinterpret_cast<void*>(sizeof(Vector3)));
+                        reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, normal)));
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, sizeof(PrimitiveMesh::Vertex),
+                        reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, cap)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
@@ -104,13 +121,21 @@ void GlMeshPass::BuildMesh(Mesh& mesh, PrimitiveKind kind) {
   glBindVertexArray(0);
 }
 
-void GlMeshPass::DrawBatch(PrimitiveKind kind, const DrawPart* parts, size_t count) {
+namespace {
+float Determinant3(const Matrix4x4& m) {
+  return Vector3::Dot(m.GetColumn3(0), Vector3::Cross(m.GetColumn3(1), m.GetColumn3(2)));
+}
+}  // namespace
+
+void GlMeshPass::DrawBatch(PrimitiveKind kind, MeshDetail detail, const DrawPart* parts, size_t count) {
   if (count == 0) return;
-  const Mesh& mesh = meshes_[static_cast<int>(kind)];
+  Mesh& mesh = meshes_[static_cast<int>(detail)][static_cast<int>(kind)];
+  bool mirrored = false;
   staging_.resize(count * kInstanceFloats);
   float* out = staging_.data();
   for (size_t i = 0; i < count; ++i) {
     const DrawPart& p = parts[i];
+    mirrored = mirrored || Determinant3(p.model) < 0;
     for (int f = 0; f < 16; ++f) *out++ = p.model.data()[f];
     *out++ = p.color.r;
     *out++ = p.color.g;
@@ -120,8 +145,16 @@ void GlMeshPass::DrawBatch(PrimitiveKind kind, const DrawPart* parts, size_t cou
   }
   glBindVertexArray(mesh.vao);
   glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)), staging_.data(),
-               GL_STREAM_DRAW);
+  // The store only grows, so steady frames update it in place instead of allocating.
+  const auto bytes = static_cast<GLsizeiptr>(staging_.size() * sizeof(float));
+  if (bytes > mesh.instanceCapacity) {
+    mesh.instanceCapacity = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, mesh.instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
+  // A mirrored part turns its winding inside out; such batches are drawn from both sides.
+  if (mirrored) glDisable(GL_CULL_FACE);
+  glUniform1i(capsule_, kind == PrimitiveKind::Capsule);
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(count));
 }
@@ -138,8 +171,14 @@ void GlMeshPass::Draw(const CameraView& view, const RenderSettings& lighting) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  for (int k = 0; k < kPrimitiveKindCount; ++k)
-    DrawBatch(static_cast<PrimitiveKind>(k), view.opaque[k].data(), view.opaque[k].size());
+  // The view's z flip mirrors the meshes' outward counter-clockwise winding into clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Coarse})
+    for (int k = 0; k < kPrimitiveKindCount; ++k) {
+      const auto& parts = view.Opaque(detail, static_cast<PrimitiveKind>(k));
+      DrawBatch(static_cast<PrimitiveKind>(k), detail, parts.data(), parts.size());
+    }
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -149,10 +188,11 @@ void GlMeshPass::Draw(const CameraView& view, const RenderSettings& lighting) {
   for (size_t start = 0; start < t.size();) {
     size_t end = start + 1;
     while (end < t.size() && t[end].kind == t[start].kind) ++end;
-    DrawBatch(t[start].kind, &t[start], end - start);
+    DrawBatch(t[start].kind, MeshDetail::Fine, &t[start], end - start);
     start = end;
   }
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 

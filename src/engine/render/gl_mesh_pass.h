@@ -27,13 +27,14 @@ class GlMeshPass {
   struct Mesh {
     GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
     GLsizei indexCount = 0;
+    GLsizeiptr instanceCapacity = 0;
   };
-  void BuildMesh(Mesh& mesh, PrimitiveKind kind);
-  void DrawBatch(PrimitiveKind kind, const DrawPart* parts, size_t count);
+  void BuildMesh(Mesh& mesh, PrimitiveKind kind, MeshDetail detail);
+  void DrawBatch(PrimitiveKind kind, MeshDetail detail, const DrawPart* parts, size_t count);
 
-  std::array<Mesh, kPrimitiveKindCount> meshes_;
+  std::array<std::array<Mesh, kPrimitiveKindCount>, 2> meshes_;
   GlProgram program_;
-  GLint viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, ambient_ = -1;
+  GLint viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, ambient_ = -1, capsule_ = -1;
   std::vector<float> staging_;
 };
 

@@ -1,24 +1,12 @@
 #include "engine/render/mesh_renderer.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 
 namespace engine {
 
 void AppendPrimitive(std::vector<DrawPart>& out, PrimitiveKind kind, const Matrix4x4& pose, Vector3 size,
                      Color color, MaterialLook look) {
-  if (kind != PrimitiveKind::Capsule) {
-    out.push_back({kind, pose * Matrix4x4::Scale(size), color, look});
-    return;
-  }
-  const float diameter = std::max(size.x, size.z);
-  const float body = std::max(size.y - diameter, 0.0f);
-  const Vector3 ball{size.x, diameter, size.z};
-  out.push_back({PrimitiveKind::Cylinder, pose * Matrix4x4::Scale({size.x, body, size.z}), color, look});
-  for (float end : {-0.5f, 0.5f})
-    out.push_back({PrimitiveKind::Sphere,
-                   pose * Matrix4x4::Translate({0, body * end, 0}) * Matrix4x4::Scale(ball), color, look});
+  out.push_back({kind, pose * Matrix4x4::Scale(size), color, look});
 }
 
 void MeshRenderer::CollectParts(std::vector<DrawPart>& out) const {

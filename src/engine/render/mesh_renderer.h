@@ -15,7 +15,7 @@ class MeshRenderer : public Drawable {
   void Bounds(Vector3& centre, float& radius) const override;
 };
 
-// Appends the parts of a primitive of the given size posed by `pose` (a capsule becomes three parts).
+// Appends the part of a primitive of the given size posed by `pose`.
 void AppendPrimitive(std::vector<DrawPart>& out, PrimitiveKind kind, const Matrix4x4& pose, Vector3 size,
                      Color color, MaterialLook look);
 

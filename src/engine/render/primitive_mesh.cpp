@@ -8,8 +8,12 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 14;
-constexpr int kRings = 9;
+struct Division {
+  int segments, rings;
+};
+Division DivisionOf(MeshDetail detail) {
+  return detail == MeshDetail::Fine ? Division{12, 8} : Division{8, 4};
+}
 
 void AddQuad(PrimitiveMesh& mesh, Vector3 normal, Vector3 u, Vector3 v) {
   const auto base = static_cast<uint32_t>(mesh.vertices.size());
@@ -32,33 +36,38 @@ PrimitiveMesh Box() {
   return mesh;
 }
 
-PrimitiveMesh Sphere() {
+// Rows of vertices from the top pole down; a capsule repeats the equator row, once per half.
+PrimitiveMesh Sphere(Division d, bool capsule) {
   PrimitiveMesh mesh;
-  for (int ring = 0; ring <= kRings; ++ring) {
-    const float polar = Mathf::PI * ring / kRings;
-    for (int seg = 0; seg <= kSegments; ++seg) {
-      const float azimuth = 2 * Mathf::PI * seg / kSegments;
+  const int half = d.rings / 2;
+  const int rows = capsule ? d.rings + 2 : d.rings + 1;
+  for (int row = 0; row < rows; ++row) {
+    const int ring = capsule && row > half ? row - 1 : row;
+    const float polar = Mathf::PI * ring / d.rings;
+    const float cap = capsule ? (row <= half ? 1.0f : -1.0f) : 0.0f;
+    for (int seg = 0; seg <= d.segments; ++seg) {
+      const float azimuth = 2 * Mathf::PI * seg / d.segments;
       Vector3 n{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
-      mesh.vertices.push_back({n * 0.5f, n});
+      mesh.vertices.push_back({n * 0.5f, n, cap});
     }
   }
-  const uint32_t row = kSegments + 1;
-  for (uint32_t ring = 0; ring < kRings; ++ring)
-    for (uint32_t seg = 0; seg < kSegments; ++seg) {
-      const uint32_t a = ring * row + seg, b = a + row;
+  const auto row = static_cast<uint32_t>(d.segments + 1);
+  for (uint32_t r = 0; r + 1 < static_cast<uint32_t>(rows); ++r)
+    for (uint32_t seg = 0; seg < static_cast<uint32_t>(d.segments); ++seg) {
+      const uint32_t a = r * row + seg, b = a + row;
       for (uint32_t i : {a, a + 1, b, a + 1, b + 1, b}) mesh.indices.push_back(i);
     }
   return mesh;
 }
 
-void AddCap(PrimitiveMesh& mesh, float y, Vector3 normal) {
+void AddCap(PrimitiveMesh& mesh, int segments, float y, Vector3 normal) {
   const auto centre = static_cast<uint32_t>(mesh.vertices.size());
   mesh.vertices.push_back({{0, y, 0}, normal});
-  for (int seg = 0; seg <= kSegments; ++seg) {
-    const float a = 2 * Mathf::PI * seg / kSegments;
+  for (int seg = 0; seg <= segments; ++seg) {
+    const float a = 2 * Mathf::PI * seg / segments;
     mesh.vertices.push_back({{0.5f * std::cos(a), y, 0.5f * std::sin(a)}, normal});
   }
-  for (uint32_t seg = 0; seg < kSegments; ++seg) {
+  for (uint32_t seg = 0; seg < static_cast<uint32_t>(segments); ++seg) {
     const uint32_t a = centre + 1 + seg, b = a + 1;
     if (normal.y > 0) {
       for (uint32_t i : {centre, b, a}) mesh.indices.push_back(i);
@@ -68,20 +77,20 @@ void AddCap(PrimitiveMesh& mesh, float y, Vector3 normal) {
   }
 }
 
-PrimitiveMesh Cylinder() {
+PrimitiveMesh Cylinder(Division d) {
   PrimitiveMesh mesh;
-  for (int seg = 0; seg <= kSegments; ++seg) {
-    const float a = 2 * Mathf::PI * seg / kSegments;
+  for (int seg = 0; seg <= d.segments; ++seg) {
+    const float a = 2 * Mathf::PI * seg / d.segments;
     const Vector3 n{std::cos(a), 0, std::sin(a)};
     mesh.vertices.push_back({{n.x * 0.5f, 0.5f, n.z * 0.5f}, n});
     mesh.vertices.push_back({{n.x * 0.5f, -0.5f, n.z * 0.5f}, n});
   }
-  for (uint32_t seg = 0; seg < kSegments; ++seg) {
+  for (uint32_t seg = 0; seg < static_cast<uint32_t>(d.segments); ++seg) {
     const uint32_t top = seg * 2, bottom = top + 1, nextTop = top + 2, nextBottom = top + 3;
     for (uint32_t i : {top, nextTop, bottom, nextTop, nextBottom, bottom}) mesh.indices.push_back(i);
   }
-  AddCap(mesh, 0.5f, Vector3::up());
-  AddCap(mesh, -0.5f, Vector3::down());
+  AddCap(mesh, d.segments, 0.5f, Vector3::up());
+  AddCap(mesh, d.segments, -0.5f, Vector3::down());
   return mesh;
 }
 
@@ -94,15 +103,17 @@ PrimitiveMesh Plane() {
 
 }  // namespace
 
-PrimitiveMesh PrimitiveMesh::Build(PrimitiveKind kind) {
+PrimitiveMesh PrimitiveMesh::Build(PrimitiveKind kind, MeshDetail detail) {
+  const Division d = DivisionOf(detail);
   switch (kind) {
     case PrimitiveKind::Box:
       return Box();
     case PrimitiveKind::Sphere:
+      return Sphere(d, false);
     case PrimitiveKind::Capsule:
-      return Sphere();
+      return Sphere(d, true);
     case PrimitiveKind::Cylinder:
-      return Cylinder();
+      return Cylinder(d);
     case PrimitiveKind::Plane:
       return Plane();
   }

@@ -14,8 +14,7 @@ PerWorld<uint64_t> g_frameSerial{0};
 PerWorld<RenderSettings> g_settings;
 
 // True when a sphere lies at least partly inside the camera's view volume.
-bool InView(const Camera& camera, Vector3 centre, float radius) {
-  const Vector3 p = camera.WorldToCameraPoint(centre);
+bool InView(const Camera& camera, Vector3 p, float radius) {
   if (p.z + radius < camera.nearClipPlane || p.z - radius > camera.farClipPlane) return false;
   const float tanY = std::tan(camera.fieldOfView * Mathf::Deg2Rad * 0.5f);
   const float tanX = tanY * camera.aspect();
@@ -40,15 +39,19 @@ void FillView(CameraView& view, const Camera& camera, uint32_t bit, const std::v
     const DrawPart* part;
   };
   std::vector<Blended> blended;
+  const float tanHalfFov = std::tan(camera.fieldOfView * Mathf::Deg2Rad * 0.5f);
   for (const Candidate& c : candidates) {
-    if (camera.Culls(c.drawable->gameObject().layer) || !InView(camera, c.centre, c.radius)) continue;
+    const Vector3 p = camera.WorldToCameraPoint(c.centre);
+    if (camera.Culls(c.drawable->gameObject().layer) || !InView(camera, p, c.radius)) continue;
     c.drawable->MarkSeen(serial, bit);
+    const float onScreen = p.z > 1e-3f ? 2 * c.radius / (2 * p.z * tanHalfFov) * camera.pixelHeight() : 1e9f;
+    const MeshDetail detail = onScreen < kCoarseMeshBelowPixels ? MeshDetail::Coarse : MeshDetail::Fine;
     for (size_t i = c.firstPart; i < c.partEnd; ++i) {
       const DrawPart& part = parts[i];
       if (part.color.a < 1) {
         blended.push_back({camera.WorldToCameraPoint(part.model.GetColumn3(3)).z, &part});
       } else {
-        view.opaque[static_cast<int>(part.kind)].push_back(part);
+        view.Opaque(detail, part.kind).push_back(part);
       }
     }
   }
@@ -65,7 +68,8 @@ uint64_t LastRenderFrameSerial() { return g_frameSerial.Get(); }
 
 int CameraView::partCount() const {
   int n = static_cast<int>(transparent.size());
-  for (const auto& list : opaque) n += static_cast<int>(list.size());
+  for (const auto& lists : opaque)
+    for (const auto& list : lists) n += static_cast<int>(list.size());
   return n;
 }
 

@@ -23,11 +23,20 @@ struct CameraView {
   CameraClear clear = CameraClear::SolidColor;
   Color clearColor;
   std::shared_ptr<RenderTexture> target;  // nullptr: the screen
-  // Opaque parts by primitive kind; capsules never appear (they are split into cylinders and spheres).
-  std::array<std::vector<DrawPart>, kPrimitiveKindCount> opaque;
+  // Opaque parts by mesh detail and primitive kind.
+  std::array<std::array<std::vector<DrawPart>, kPrimitiveKindCount>, 2> opaque;
   std::vector<DrawPart> transparent;  // back to front
+  std::vector<DrawPart>& Opaque(MeshDetail detail, PrimitiveKind kind) {
+    return opaque[static_cast<int>(detail)][static_cast<int>(kind)];
+  }
+  const std::vector<DrawPart>& Opaque(MeshDetail detail, PrimitiveKind kind) const {
+    return opaque[static_cast<int>(detail)][static_cast<int>(kind)];
+  }
   int partCount() const;
 };
+
+// Drawables whose bounds look smaller than this on screen (diameter, pixels) get coarse meshes.
+constexpr float kCoarseMeshBelowPixels = 200;
 
 // Everything the 3D pass draws in one frame, camera by camera in drawing order.
 struct RenderFrame {

@@ -137,12 +137,14 @@ TEST(RendererVisibility, ReportsWhatEachCameraDrewInTheLastFrame) {
   EXPECT_FALSE(onPortraitLayer->isVisible()) << "a camera that no longer draws saw nothing";
 }
 
-TEST(RenderFrameCollection, SortsPartsByKindAndBlendedOnesBackToFront) {
+TEST(RenderFrameCollection, SortsPartsByKindAndDetailAndBlendedOnesBackToFront) {
   TestWorld t;
   MakeCamera({0, 0, -10}, {0, 0, 0}, 60);
   MakeBox({0, 0, 0});
   auto* capsule = MakeBox({1, 0, 0});
   capsule->mesh = engine::PrimitiveKind::Capsule;
+  auto* close = MakeBox({0, 0, -8});
+  close->mesh = engine::PrimitiveKind::Sphere;
   auto* nearGlass = MakeBox({0, 0, -2});
   nearGlass->material().color.a = 0.5f;
   auto* farGlass = MakeBox({0, 0, 3});
@@ -152,13 +154,16 @@ TEST(RenderFrameCollection, SortsPartsByKindAndBlendedOnesBackToFront) {
   const engine::RenderFrame frame = engine::CollectFrame(t.world());
   ASSERT_EQ(frame.views.size(), 1u);
   const engine::CameraView& view = frame.views[0];
-  EXPECT_EQ(view.opaque[static_cast<int>(engine::PrimitiveKind::Box)].size(), 1u);
-  EXPECT_TRUE(view.opaque[static_cast<int>(engine::PrimitiveKind::Capsule)].empty());
-  EXPECT_EQ(view.opaque[static_cast<int>(engine::PrimitiveKind::Cylinder)].size(), 1u);
-  EXPECT_EQ(view.opaque[static_cast<int>(engine::PrimitiveKind::Sphere)].size(), 2u);
+  using engine::MeshDetail;
+  using engine::PrimitiveKind;
+  // A unit box 10 m away spans about 110 pixels of 720; the sphere 2 m away about 600.
+  EXPECT_EQ(view.Opaque(MeshDetail::Coarse, PrimitiveKind::Box).size(), 1u);
+  EXPECT_EQ(view.Opaque(MeshDetail::Coarse, PrimitiveKind::Capsule).size(), 1u);
+  EXPECT_EQ(view.Opaque(MeshDetail::Fine, PrimitiveKind::Sphere).size(), 1u);
+  EXPECT_EQ(view.partCount(), 5);
   ASSERT_EQ(view.transparent.size(), 2u);
-  EXPECT_EQ(view.transparent[0].kind, engine::PrimitiveKind::Sphere) << "the farther part is drawn first";
-  EXPECT_EQ(view.transparent[1].kind, engine::PrimitiveKind::Box);
+  EXPECT_EQ(view.transparent[0].kind, PrimitiveKind::Sphere) << "the farther part is drawn first";
+  EXPECT_EQ(view.transparent[1].kind, PrimitiveKind::Box);
 }
 
 TEST(DummyRenderer, DrawsNothingAndNeverFails) {

@@ -29,24 +29,12 @@ TEST(PrimitiveMeshes, AreClosedAroundTheirCentreWithOutwardTrianglesAndUnitNorma
                     b = mesh.vertices[mesh.indices[i + 1]].position,
                     c = mesh.vertices[mesh.indices[i + 2]].position;
       const Vector3 face = Vector3::Cross(b - a, c - a);
-      if (face.sqrMagnitude() < 1e-12f) continue;  // the sphere's poles
+      if (face.sqrMagnitude() < 1e-12f) continue;  // the poles, and the capsule's seam before it is stretched
       const Vector3 outward = kind == PrimitiveKind::Plane ? Vector3::up() : (a + b + c) / 3.0f;
       EXPECT_GT(Vector3::Dot(face, outward), 0.0f)
           << "kind " << static_cast<int>(kind) << " triangle " << i / 3;
     }
   }
-}
-
-TEST(MeshRenderers, SplitCapsulesIntoACylinderAndTwoSpheresOfTheirSize) {
-  std::vector<engine::DrawPart> parts;
-  engine::AppendPrimitive(parts, PrimitiveKind::Capsule, engine::Matrix4x4::Translate({0, 5, 0}),
-                          {0.5f, 2, 0.5f}, engine::Color::red(), MaterialLook::Lit);
-  ASSERT_EQ(parts.size(), 3u);
-  EXPECT_EQ(parts[0].kind, PrimitiveKind::Cylinder);
-  EXPECT_NEAR(parts[0].model.GetColumn3(1).magnitude(), 1.5f, 1e-5f) << "the straight part between the caps";
-  EXPECT_NEAR(parts[1].model.MultiplyPoint({0, -0.5f, 0}).y, 4.0f, 1e-5f)
-      << "the bottom reaches half the height";
-  EXPECT_NEAR(parts[2].model.MultiplyPoint({0, 0.5f, 0}).y, 6.0f, 1e-5f) << "the top reaches half the height";
 }
 
 TEST(MeshRenderers, DrawAtTheirTransformWithTheirMaterial) {

@@ -118,6 +118,27 @@ TEST_F(GlRendererTest, SelfLitSurfacesShineBrighterThanLitOnes) {
   EXPECT_GT(b.g, a.g + 0.15f);
 }
 
+TEST_F(GlRendererTest, DrawsCapsulesWithRoundEndsAtAnyLength) {
+  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->tag = engine::Camera::kMainCameraTag;
+  cameraObject->transform().SetPosition({0, 0, -20});
+  const auto* camera = cameraObject->AddComponent<engine::Camera>();
+  auto* capsule = engine::GameObject::Create("post")->AddComponent<engine::MeshRenderer>();
+  capsule->mesh = engine::PrimitiveKind::Capsule;
+  capsule->size = {1, 4, 1};
+  capsule->sharedMaterial = engine::Material::Create(Color::white(), engine::MaterialLook::SelfLit);
+  const Image shot = Draw();
+  auto covered = [&](float x, float y) {
+    return PixelAt(shot, camera->WorldToScreenPoint({x, y, -0.5f})).r > 0.9f;
+  };
+  EXPECT_TRUE(covered(0, 1.9f));
+  EXPECT_FALSE(covered(0, 2.1f)) << "as tall as its height";
+  EXPECT_TRUE(covered(0.4f, 1.5f)) << "the end is a half sphere of the diameter, not a stretched one";
+  EXPECT_FALSE(covered(0.4f, 1.9f));
+  EXPECT_TRUE(covered(-0.4f, -1.0f));
+  EXPECT_FALSE(covered(0.6f, 0));
+}
+
 TEST_F(GlRendererTest, DrawsTheInterfaceInListOrderWithClipsImagesAndScaling) {
   engine::Screen::SetSize(1280, 720);
   engine::Screen::SetResolution(320, 180);
