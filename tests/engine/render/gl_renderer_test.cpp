@@ -1,0 +1,207 @@
+#include "engine/render/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/sandbox_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/render/egl_offscreen_surface.h"
+#include "engine/render/figure_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/png_file.h"
+#include "engine/scene/scene_manager.h"
+#include "support/test_world.h"
+
+using engine::Color;
+using engine::DrawList2D;
+using engine::DrawQuad2D;
+using engine::Image;
+using engine::Vector3;
+
+namespace {
+
+float ColorDistance(Color a, Color b) {
+  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+class GlRendererTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    surface_ = engine::EglOffscreenSurface::Open(&error);
+    if (!surface_) GTEST_SKIP() << "no EGL surfaceless display here: " << error;
+    renderer_ = engine::GlRenderer::Create(*surface_, &error);
+    ASSERT_NE(renderer_, nullptr) << error;
+  }
+
+  // Draws the world's current state (no frame is run) and reads it back.
+  Image Draw(const DrawList2D& interface = {}) {
+    renderer_->Draw(engine::CollectFrame(t_.world()), interface);
+    return renderer_->Capture();
+  }
+
+  // The pixel under a screen point of the main camera (origin bottom left).
+  static Color PixelAt(const Image& image, Vector3 screen) {
+    return image.GetPixel(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
+  }
+
+  testing_support::TestWorld t_;
+  std::unique_ptr<engine::EglOffscreenSurface> surface_;
+  std::unique_ptr<engine::GlRenderer> renderer_;
+};
+
+TEST_F(GlRendererTest, DrawsTheSandboxWithItsLitFloorFiguresAndPortrait) {
+  app::RegisterSandboxScene();
+  ASSERT_TRUE(engine::SceneManager::LoadScene(app::kSandboxScene));
+  t_.Step(20);
+  DrawList2D interface;
+  app::DrawSandboxInterface(interface);
+  const Image shot = Draw(interface);
+  ASSERT_EQ(shot.width, 1280);
+  ASSERT_EQ(shot.height, 720);
+
+  std::set<int> colours;
+  for (size_t i = 0; i < shot.rgba.size(); i += 4 * 7)
+    colours.insert((shot.rgba[i] >> 4) << 8 | (shot.rgba[i + 1] >> 4) << 4 | (shot.rgba[i + 2] >> 4));
+  EXPECT_GE(colours.size(), 20u) << "a picture, not a blank frame";
+
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const auto* floor = engine::GameObject::Find("Floor")->GetComponent<engine::MeshRenderer>();
+  const engine::RenderSettings& light = engine::RenderSettings::Current();
+  const float diffuse = std::fmax(0.0f, Vector3::Dot(Vector3::up(), -light.lightDirection.normalized()));
+  const Color base = floor->sharedMaterial->color;
+  auto lit = [&](float c, float ambient, float sun) {
+    return std::fmin(1.0f, c * (ambient + sun * diffuse));
+  };
+  const Color expected{lit(base.r, light.ambientColor.r, light.lightColor.r),
+                       lit(base.g, light.ambientColor.g, light.lightColor.g),
+                       lit(base.b, light.ambientColor.b, light.lightColor.b)};
+  EXPECT_LT(ColorDistance(PixelAt(shot, camera->WorldToScreenPoint({-2, 0, -2})), expected), 0.03f)
+      << "the floor is lit from above";
+
+  auto* figure = engine::GameObject::Find("Figure 0")->GetComponent<engine::FigureRenderer>();
+  const Vector3 chest = camera->WorldToScreenPoint(figure->transform().position() + Vector3{0, 1.25f, 0});
+  const Color withFigure = PixelAt(shot, chest);
+  figure->visible = false;
+  const Color without = PixelAt(Draw(interface), chest);
+  EXPECT_GT(ColorDistance(withFigure, without), 0.2f) << "the figure is drawn where the camera projects it";
+
+  // The portrait panel shows the portrait camera's picture: head up top, shirt below, on its backdrop.
+  const Color backdrop = PixelAt(shot, {24, 720 - 16.0f, 0});
+  EXPECT_LT(ColorDistance(backdrop, {0.85f, 0.8f, 0.62f}), 0.03f);
+  const Color chestInPortrait = PixelAt(shot, {118, 720 - 190.0f, 0});
+  EXPECT_GT(chestInPortrait.b, chestInPortrait.r + 0.2f) << "the blue-shirted sitter";
+  const Color headInPortrait = PixelAt(shot, {118, 720 - 50.0f, 0});
+  EXPECT_LT(headInPortrait.b, headInPortrait.r + 0.05f) << "the picture is upright";
+}
+
+TEST_F(GlRendererTest, SelfLitSurfacesShineBrighterThanLitOnes) {
+  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->tag = engine::Camera::kMainCameraTag;
+  cameraObject->transform().SetPosition({0, 0, -6});
+  const auto* camera = cameraObject->AddComponent<engine::Camera>();
+  auto* lit = engine::GameObject::Create("lit")->AddComponent<engine::MeshRenderer>();
+  auto* glowing = engine::GameObject::Create("glowing")->AddComponent<engine::MeshRenderer>();
+  lit->transform().SetPosition({-1, 0, 0});
+  glowing->transform().SetPosition({1, 0, 0});
+  for (auto* r : {lit, glowing}) r->sharedMaterial = engine::Material::Create({0.4f, 0.3f, 0.2f, 1});
+  glowing->material().SetShader("SelfLit");
+  const Image shot = Draw();
+  const Color a = PixelAt(shot, camera->WorldToScreenPoint({-1, 0, -0.5f}));
+  const Color b = PixelAt(shot, camera->WorldToScreenPoint({1, 0, -0.5f}));
+  EXPECT_GT(b.r, a.r + 0.2f);
+  EXPECT_GT(b.g, a.g + 0.15f);
+}
+
+TEST_F(GlRendererTest, DrawsCapsulesWithRoundEndsAtAnyLength) {
+  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->tag = engine::Camera::kMainCameraTag;
+  cameraObject->transform().SetPosition({0, 0, -20});
+  const auto* camera = cameraObject->AddComponent<engine::Camera>();
+  auto* capsule = engine::GameObject::Create("post")->AddComponent<engine::MeshRenderer>();
+  capsule->mesh = engine::PrimitiveKind::Capsule;
+  capsule->size = {1, 4, 1};
+  capsule->sharedMaterial = engine::Material::Create(Color::white(), engine::MaterialLook::SelfLit);
+  const Image shot = Draw();
+  auto covered = [&](float x, float y) {
+    return PixelAt(shot, camera->WorldToScreenPoint({x, y, -0.5f})).r > 0.9f;
+  };
+  EXPECT_TRUE(covered(0, 1.9f));
+  EXPECT_FALSE(covered(0, 2.1f)) << "as tall as its height";
+  EXPECT_TRUE(covered(0.4f, 1.5f)) << "the end is a half sphere of the diameter, not a stretched one";
+  EXPECT_FALSE(covered(0.4f, 1.9f));
+  EXPECT_TRUE(covered(-0.4f, -1.0f));
+  EXPECT_FALSE(covered(0.6f, 0));
+}
+
+TEST_F(GlRendererTest, DrawsTheInterfaceInListOrderWithClipsImagesAndScaling) {
+  engine::Screen::SetSize(1280, 720);
+  engine::Screen::SetResolution(320, 180);
+  auto picture = std::make_shared<Image>(2, 1, Color::red());
+  picture->SetPixel(1, 0, Color::blue());
+  DrawList2D ui;
+  DrawQuad2D back;
+  back.rect = {0, 0, 640, 360};
+  back.color = Color::green();
+  ui.Add(back);
+  DrawQuad2D over = back;
+  over.rect = {320, 0, 640, 360};
+  over.color = Color::white();
+  ui.Add(over);
+  DrawQuad2D clipped;
+  clipped.rect = {0, 400, 1280, 200};
+  clipped.color = Color::yellow();
+  clipped.clipped = true;
+  clipped.clip = {0, 400, 400, 200};
+  ui.Add(clipped);
+  DrawQuad2D textured;
+  textured.rect = {800, 600, 400, 80};
+  textured.image = picture;
+  ui.Add(textured);
+
+  Image shot = Draw(ui);
+  ASSERT_EQ(shot.width, 320) << "the frame buffer has the game's resolution";
+  ASSERT_EQ(shot.height, 180);
+  // Screen pixels are scaled by a quarter onto the frame buffer.
+  EXPECT_EQ(shot.GetPixel(40, 45), Color::green());
+  EXPECT_EQ(shot.GetPixel(120, 45), Color::white()) << "a later quad covers an earlier one";
+  EXPECT_EQ(shot.GetPixel(200, 45), Color::white());
+  EXPECT_EQ(shot.GetPixel(260, 45), Color::black());
+  EXPECT_LT(ColorDistance(shot.GetPixel(50, 125), Color::yellow()), 0.02f) << "inside the clip";
+  EXPECT_EQ(shot.GetPixel(150, 125), Color::black()) << "outside the clip";
+  EXPECT_EQ(shot.GetPixel(205, 160), Color::red());
+  EXPECT_EQ(shot.GetPixel(295, 160), Color::blue());
+
+  picture->SetPixel(0, 0, Color::green());
+  ++picture->version;
+  shot = Draw(ui);
+  EXPECT_EQ(shot.GetPixel(205, 160), Color::green()) << "a changed image is uploaded again";
+}
+
+TEST_F(GlRendererTest, WritesScreenshotsAsPngFiles) {
+  DrawList2D ui;
+  DrawQuad2D q;
+  q.rect = {0, 0, 100, 100};
+  ui.Add(q);
+  const Image shot = Draw(ui);
+  const auto path = std::filesystem::temp_directory_path() / "brawler_render_test_shot.png";
+  ASSERT_TRUE(engine::WritePng(shot, path.string()));
+  std::ifstream file(path, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), {});
+  std::filesystem::remove(path);
+  ASSERT_GT(bytes.size(), 24u);
+  EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+  auto be32 = [&](size_t at) {
+    return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+  };
+  EXPECT_EQ(be32(16), 1280);
+  EXPECT_EQ(be32(20), 720);
+  EXPECT_FALSE(engine::WritePng(Image{}, path.string())) << "an empty capture is not written";
+}
+
+}  // namespace
