@@ -1,0 +1,95 @@
+#include "app/services.h"
+
+#include <cstdlib>
+
+#include "engine/audio/dummy_audio.h"
+#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/audio/sound_synth.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/i18n/translations.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/net/curl_http_client.h"
+#include "engine/net/scripted_http_client.h"
+#include "engine/os/desktop_os.h"
+#include "engine/os/recording_os.h"
+#include "engine/physics/bullet_physics_world.h"
+#include "engine/services/ads_settings.h"
+#include "engine/services/analytics.h"
+#include "engine/services/headless_video_presenter.h"
+#include "engine/services/log_analytics_sender.h"
+#include "engine/services/video_providers.h"
+#include "engine/store/settings.h"
+#include "engine/store/sqlite_settings_store.h"
+#include "engine/store/user_data_folder.h"
+#include "engine/text/dummy_text_shaper.h"
+#include "engine/text/free_type_text_shaper.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_system.h"
+
+namespace app {
+
+std::string DataFolder() {
+  if (const char* overridden = std::getenv("BRAWLER_DATA"); overridden && *overridden) return overridden;
+  return BRAWLER_DATA_DIR;
+}
+
+namespace {
+void InstallStore(engine::World& world, const CommandLine& commandLine) {
+  std::filesystem::path folder =
+      commandLine.dataDir.empty() ? engine::UserDataFolder("brawler") : std::filesystem::path(commandLine.dataDir);
+  engine::InstallSettings(world, engine::SqliteSettingsStore::Open(folder / "settings.db"));
+}
+
+void InstallAudio(engine::World& world, bool windowed) {
+  engine::AudioDevice* device = nullptr;
+  if (windowed) device = &world.SetService<engine::AudioDevice>(std::make_unique<engine::SdlMixerAudio>());
+  else device = &world.SetService<engine::AudioDevice>(std::make_unique<engine::DummyAudio>());
+  engine::SoundSynth().LoadInto(*device, DataFolder());
+}
+
+void InstallVideos(engine::World& world, const CommandLine& commandLine) {
+  auto loaded = engine::LoadAdsSettings(std::filesystem::path(DataFolder()) / "ads.json");
+  engine::AdsSettings settings;
+  if (loaded.ok()) settings = *loaded.value;
+  else loaded.LogErrors();
+  if (!commandLine.ads.empty()) {
+    std::string why;
+    if (!engine::ApplyAdsOption(commandLine.ads, settings, why)) engine::Log::Error("--ads: " + why);
+  }
+  const uint64_t seed = commandLine.seed.value_or(1);
+  engine::InstallVideoProviders(world, std::make_unique<engine::VideoProviders>(
+                                           settings, std::make_unique<engine::HeadlessVideoPresenter>(), seed));
+}
+}  // namespace
+
+void Services::Install(engine::World& world, const CommandLine& commandLine, bool windowed) {
+  InstallStore(world, commandLine);
+  engine::BulletPhysicsWorld::Install(world);
+  engine::Tweens::Install(world);  // before the interface, so tweened values show in the same frame
+  engine::UiSystem& ui = engine::UiSystem::Install(world);
+  if (windowed || commandLine.wantsScreenshots()) textShaper = std::make_unique<engine::FreeTypeTextShaper>();
+  else textShaper = std::make_unique<engine::DummyTextShaper>();
+  ui.SetTextShaper(textShaper.get());
+  auto& translations = world.SetService<engine::Translations>(std::make_unique<engine::Translations>());
+  translations.LoadFolder(DataFolder() + "/i18n");
+  InstallAudio(world, windowed);
+  if (windowed) {
+    auto input = std::make_unique<engine::SdlInput>();
+    sdlInput = input.get();
+    engine::InputSystem::Install(world, std::move(input));
+    engine::InstallHttpClient(world, std::make_unique<engine::CurlHttpClient>());
+    world.SetService<engine::Os>(std::make_unique<engine::DesktopOs>());
+  } else {
+    engine::InputSystem::Install(world, std::make_unique<engine::ScriptedInput>());
+    // Headless runs stay off the network and the desktop: requests fail as if offline.
+    engine::InstallHttpClient(world, std::make_unique<engine::ScriptedHttpClient>());
+    world.SetService<engine::Os>(std::make_unique<engine::RecordingOs>());
+  }
+  engine::InstallAnalytics(world, std::make_unique<engine::LogAnalyticsSender>());
+  InstallVideos(world, commandLine);
+}
+
+}  // namespace app
