@@ -71,17 +71,15 @@ std::unique_ptr<EglOffscreenSurface> EglOffscreenSurface::Open(std::string* erro
     return nullptr;
   }
   EGLContext context = EGL_NO_CONTEXT;
-  if (!CreateContext(display, &context, error)) {
-    eglTerminate(display);
-    return nullptr;
-  }
+  if (!CreateContext(display, &context, error)) return nullptr;
   return std::unique_ptr<EglOffscreenSurface>(new EglOffscreenSurface(display, context));
 }
 
 EglOffscreenSurface::~EglOffscreenSurface() {
+  // The display stays initialised: EGL hands every caller the same one, so terminating it would
+  // end the contexts of other surfaces too.
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display_, context_);
-  eglTerminate(display_);
 }
 
 void EglOffscreenSurface::MakeCurrent() {

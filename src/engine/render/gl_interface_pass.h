@@ -29,8 +29,6 @@ class GlInterfacePass {
   // Draws into the bound frame buffer of fbWidth x fbHeight pixels; quads are in screen pixels.
   void Draw(const DrawList2D& list, int screenWidth, int screenHeight, int fbWidth, int fbHeight,
             const RenderTextureLookup& renderTextures);
-  // Images uploaded so far (one texture each); textures of dropped images are released at the next draw.
-  size_t cachedImageCount() const { return images_.size(); }
 
  private:
   struct CachedImage {

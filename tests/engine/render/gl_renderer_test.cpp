@@ -205,3 +205,26 @@ TEST_F(GlRendererTest, WritesScreenshotsAsPngFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EglOffscreenSurfaces, CloseWithoutEndingOtherSurfacesOnTheSameDisplay) {
+  testing_support::TestWorld t;
+  std::string error;
+  auto first = engine::EglOffscreenSurface::Open(&error);
+  if (!first) GTEST_SKIP() << "no EGL surfaceless display here: " << error;
+  auto second = engine::EglOffscreenSurface::Open(&error);
+  ASSERT_NE(second, nullptr) << error;
+  first.reset();
+  auto renderer = engine::GlRenderer::Create(*second, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  DrawList2D ui;
+  DrawQuad2D q;
+  q.rect = {0, 0, 1280, 720};
+  q.color = Color::red();
+  ui.Add(q);
+  renderer->Draw(engine::CollectFrame(t.world()), ui);
+  EXPECT_EQ(renderer->Capture().GetPixel(5, 5), Color::red());
+}
+
+}  // namespace
