@@ -6,7 +6,7 @@
 #include "engine/core/vector2.h"
 #include "engine/input/gamepad_button.h"
 #include "engine/input/key.h"
-#include "engine/input/pointer_event.h"
+#include "engine/core/pointer_event.h"
 #include "engine/input/touch.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/input/gamepad_button.h"
 #include "engine/input/input_source.h"
 #include "engine/input/key.h"
-#include "engine/input/pointer_event.h"
+#include "engine/core/pointer_event.h"
 #include "engine/input/touch.h"
 
 namespace engine {

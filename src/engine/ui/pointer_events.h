@@ -1,20 +1,12 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "engine/core/pointer_event.h"
 #include "engine/core/vector2.h"
 
 namespace engine {
 
 class GameObject;
-
-enum class PointerPhase { Down, Move, Up, Cancel };
-
-// One change of a mouse button or finger, in screen pixels with the origin at the top left, y down.
-struct PointerEvent {
-  int pointerId = 0;
-  PointerPhase phase = PointerPhase::Down;
-  Vector2 position;
-};
 
 // What a pointer handler is told.
 struct PointerEventData {

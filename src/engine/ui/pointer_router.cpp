@@ -4,18 +4,18 @@ namespace engine {
 
 void PointerRouter::Route(const PointerEvent& event, GameObject* hit) {
   PointerEventData data;
-  data.pointerId = event.pointerId;
+  data.pointerId = event.id;
   data.position = event.position;
   data.hit = hit;
   if (event.phase == PointerPhase::Down) {
-    Pointer& p = pointers_[event.pointerId];
+    Pointer& p = pointers_[event.id];
     p = Pointer{};
     p.pressPosition = p.last = event.position;
     data.pressPosition = event.position;
     Down(p, data, hit);
     return;
   }
-  auto it = pointers_.find(event.pointerId);
+  auto it = pointers_.find(event.id);
   if (it == pointers_.end()) return;
   Pointer& p = it->second;
   data.delta = event.position - p.last;
