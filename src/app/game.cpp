@@ -3,6 +3,9 @@
 #include <random>
 
 #include "app/sandbox_scene.h"
+#include "content/content.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -11,6 +14,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/sdl_window.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 
@@ -22,22 +26,39 @@ std::unique_ptr<Game> Game::Start(const CommandLine& commandLine, std::string* e
   const uint64_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
   game->world_->SetRandom(std::make_unique<engine::SeededRandom>(seed));
   if (!game->OpenDevices(error)) return nullptr;
-
-  game->loop_ = std::make_unique<GameLoop>(*game->world_, *game->renderer_, *game->clock_);
-  if (commandLine.wantsScreenshots())
-    game->loop_->CaptureEvery(commandLine.screenshotEvery, commandLine.screenshotsDir);
-  if (engine::SdlWindow* window = game->window_) {
-    game->loop_->beforeFrame = [window](int64_t) { window->PollEvents(); };
-    game->loop_->quitRequested = [window] { return window->closeRequested(); };
-  }
-  // The interface is the sandbox's until the game's screens draw their own.
-  game->loop_->buildInterface = DrawSandboxInterface;
+  game->services_.Install(*game->world_, commandLine, game->window_ != nullptr);
+  game->WireLoop();
+  content::RegisterAll();
   RegisterSandboxScene();
-  if (!engine::SceneManager::LoadScene(kSandboxScene)) {
-    if (error) *error = "the first scene cannot be built";
+  const std::string first = commandLine.sandbox.empty() ? content::kBootScene : commandLine.sandbox;
+  if (!engine::SceneManager::LoadScene(first)) {
+    if (error) *error = "the first scene '" + first + "' cannot be built";
     return nullptr;
   }
   return game;
+}
+
+void Game::WireLoop() {
+  loop_ = std::make_unique<GameLoop>(*world_, *renderer_, *clock_);
+  if (commandLine_.wantsScreenshots()) loop_->CaptureEvery(commandLine_.screenshotEvery, commandLine_.screenshotsDir);
+  if (engine::SdlWindow* window = window_) {
+    engine::SdlInput* input = services_.sdlInput;
+    loop_->beforeFrame = [window, input](int64_t) {
+      for (const auto& event : window->PollEvents())
+        if (input) input->HandleEvent(event);
+    };
+    loop_->quitRequested = [window] { return window->closeRequested(); };
+  }
+  // Pointer changes reach the interface right after input is read, before any Update.
+  world_->AddHook(engine::FramePhase::BeforeUpdate, [] {
+    if (engine::UiSystem* ui = engine::UiSystem::Current())
+      for (const auto& event : engine::Input::pointerEvents()) ui->HandlePointer(event);
+  });
+  loop_->buildInterface = [](engine::DrawList2D& list) {
+    DrawSandboxInterface(list);
+    if (engine::UiSystem* ui = engine::UiSystem::Current())
+      list.quads.insert(list.quads.end(), ui->drawList().quads.begin(), ui->drawList().quads.end());
+  };
 }
 
 Game::~Game() {

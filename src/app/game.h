@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/frame_clock.h"
 #include "app/game_loop.h"
+#include "app/services.h"
 #include "engine/core/world.h"
 #include "engine/render/gl_surface.h"
 #include "engine/render/renderer.h"
@@ -38,9 +39,11 @@ class Game {
  private:
   Game() = default;
   bool OpenDevices(std::string* error);
+  void WireLoop();
 
   CommandLine commandLine_;
   std::unique_ptr<engine::World> world_;
+  Services services_;
   std::unique_ptr<engine::GlSurface> surface_;
   engine::SdlWindow* window_ = nullptr;
   std::unique_ptr<engine::Renderer> renderer_;

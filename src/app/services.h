@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "engine/text/text_shaper.h"
 
 namespace engine {
 class World;
 class SdlInput;
-class TextShaper;
 }  // namespace engine
 
 namespace app {
