@@ -1,5 +1,7 @@
 #include "app/sandbox_scene.h"
 
+#include "app/sandbox_languages.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -165,6 +167,7 @@ void BuildSandbox(const SandboxOptions& options) {
     AddFigure(engine::Str("Figure ", i), {x, 0, row * 1.8f}, yaw, kCostumes[i % kCostumes.size()],
               static_cast<size_t>(i));
   }
+  AddLanguagePanel();
 }
 
 void AddQuad(engine::DrawList2D& list, engine::Rect rect, Color color) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "app/sandbox_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/render/dummy_renderer.h"
 #include "engine/render/egl_offscreen_surface.h"
@@ -67,6 +68,8 @@ TEST(HeadlessGames, RunTheSandboxWithoutDrawingWhenNoScreenshotsAreAsked) {
   cl.headless = true;
   cl.frames = 40;
   cl.seed = 7;
+  cl.sandbox = app::kSandboxScene;
+  cl.dataDir = (std::filesystem::temp_directory_path() / "brawler_headless_test").string();
   std::string error;
   auto game = app::Game::Start(cl, &error);
   ASSERT_NE(game, nullptr) << error;
@@ -87,6 +90,7 @@ TEST(Playtests, WriteScreenshotsEveryKFramesAndSummariseTheRun) {
   std::filesystem::remove_all(dir);
   app::CommandLine cl;
   cl.frames = 25;
+  cl.sandbox = app::kSandboxScene;
   cl.screenshotEvery = 10;
   cl.screenshotsDir = dir.string();
   playtest::PlaytestRunner runner(cl);

@@ -1,6 +1,8 @@
 #include "playtest/playtest_runner.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <unistd.h>
 
 #include "app/game.h"
 
@@ -9,6 +11,12 @@ namespace playtest {
 PlaytestRunner::PlaytestRunner(app::CommandLine commandLine) : commandLine_(std::move(commandLine)) {
   commandLine_.headless = true;
   if (commandLine_.frames < 0) commandLine_.frames = kDefaultFrames;
+  // A play-test starts from a fresh installation unless it names the save folder to use.
+  if (commandLine_.dataDir.empty()) {
+    const auto fresh = std::filesystem::temp_directory_path() / ("brawler-playtest-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(fresh);
+    commandLine_.dataDir = fresh.string();
+  }
   if (!commandLine_.wantsScreenshots()) {
     commandLine_.screenshotEvery = app::CommandLine::kDefaultScreenshotEvery;
     commandLine_.screenshotsDir = app::CommandLine::kDefaultScreenshotsDir;

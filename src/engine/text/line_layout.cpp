@@ -118,7 +118,7 @@ TextLayout LineLayout::Finish() {
                                                            : 0.0f;
     for (size_t g = line.firstGlyph; g < line.endGlyph; ++g) layout_.glyphs[g].rect.x += shift;
   }
-  layout_.size = {widest, top_};
+  layout_.size = {box, top_};
   layout_.lineCount = static_cast<int>(lines_.size());
   return std::move(layout_);
 }

@@ -32,7 +32,7 @@ struct PlacedGlyph {
 // The result of laying out a text.
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // in visual order, left to right per line
-  Vector2 size;                     // width of the widest line, total height
+  Vector2 size;  // the box lines are aligned in (the wrap width, else the widest line), total height
   int lineCount = 0;
 };
 

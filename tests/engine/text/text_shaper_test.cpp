@@ -191,8 +191,9 @@ TEST(TextLayoutLines, WrapAtSpacesAndBetweenCjkCharacters) {
 TEST(TextLayoutLines, AlignLinesInTheWrapBoxAndKeepHardBreaks) {
   FreeTypeTextShaper shaper;
   TextStyle style;
+  const float shortWidth = shaper.Layout("ab", style).size.x;  // unwrapped: the box is the line
   style.wrapWidth = 400;
-  const float shortWidth = shaper.Layout("ab", style).size.x;
+  EXPECT_FLOAT_EQ(shaper.Layout("ab", style).size.x, 400) << "wrapped: the box is the wrap width";
   struct Case {
     TextAlign align;
     float expectedLeft;

@@ -2,13 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/text/text_shaper.h"
 
 namespace testing_support {
 
 // Lays text out in fixed cells: each byte half the size wide and the size high, lines broken at
-// newlines and at the wrap width. Every glyph shares one atlas so it draws.
+// newlines and at the wrap width and aligned in the box, as the real shaper does. Every glyph shares
+// one atlas so it draws.
 class FixedAdvanceShaper : public engine::TextShaper {
  public:
   engine::TextStyle lastStyle;
@@ -33,7 +35,18 @@ class FixedAdvanceShaper : public engine::TextShaper {
       widest = std::max(widest, x);
     }
     out.lineCount = line + 1;
-    out.size = {widest, out.lineCount * lineHeight};
+    const float box = style.wrapWidth > 0 ? style.wrapWidth : widest;
+    std::vector<float> lineWidths(static_cast<size_t>(out.lineCount), 0.0f);
+    for (const auto& g : out.glyphs) {
+      float& w = lineWidths[static_cast<size_t>(g.rect.y / lineHeight + 0.5f)];
+      w = std::max(w, g.rect.xMax());
+    }
+    for (auto& g : out.glyphs) {
+      const float spare = box - lineWidths[static_cast<size_t>(g.rect.y / lineHeight + 0.5f)];
+      if (style.align == engine::TextAlign::Center) g.rect.x += spare * 0.5f;
+      if (style.align == engine::TextAlign::Right) g.rect.x += spare;
+    }
+    out.size = {box, out.lineCount * lineHeight};
     return out;
   }
 
