@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/windowed_video_presenter.h"
 #include "engine/audio/dummy_audio.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/audio/sound_synth.h"
@@ -50,7 +51,7 @@ void InstallAudio(engine::World& world, bool windowed) {
   engine::SoundSynth().LoadInto(*device, DataFolder());
 }
 
-void InstallVideos(engine::World& world, const CommandLine& commandLine) {
+void InstallVideos(engine::World& world, const CommandLine& commandLine, bool windowed) {
   auto loaded = engine::LoadAdsSettings(std::filesystem::path(DataFolder()) / "ads.json");
   engine::AdsSettings settings;
   if (loaded.ok()) settings = *loaded.value;
@@ -60,8 +61,10 @@ void InstallVideos(engine::World& world, const CommandLine& commandLine) {
     if (!engine::ApplyAdsOption(commandLine.ads, settings, why)) engine::Log::Error("--ads: " + why);
   }
   const uint64_t seed = commandLine.seed.value_or(1);
-  engine::InstallVideoProviders(world, std::make_unique<engine::VideoProviders>(
-                                           settings, std::make_unique<engine::HeadlessVideoPresenter>(), seed));
+  std::unique_ptr<engine::VideoPresenter> presenter;
+  if (windowed) presenter = MakeWindowedVideoPresenter();
+  else presenter = std::make_unique<engine::HeadlessVideoPresenter>();
+  engine::InstallVideoProviders(world, std::make_unique<engine::VideoProviders>(settings, std::move(presenter), seed));
 }
 }  // namespace
 
@@ -89,7 +92,7 @@ void Services::Install(engine::World& world, const CommandLine& commandLine, boo
     world.SetService<engine::Os>(std::make_unique<engine::RecordingOs>());
   }
   engine::InstallAnalytics(world, std::make_unique<engine::LogAnalyticsSender>());
-  InstallVideos(world, commandLine);
+  InstallVideos(world, commandLine, windowed);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ads_manager.h"
 #include "core/audio_manager.h"
 #include "core/events_helper.h"
 #include "core/game_constants.h"
@@ -19,6 +20,7 @@ void GameManager::Start() {
   GameConstants::UpdateGameDifficulty();
   EventsHelper::LogEventOnce(StartEventName(thisChapterNumber, thisLevelNumber));
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMusic(AudioManager::AllMusics::INGAME);
+  if (AdsManager* ads = AdsManager::instance.Get()) ads->RequestRewardedAd();
 }
 
 namespace {

@@ -3,14 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/services/video_presenter.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class UiText;
-}  // namespace engine
+#include "engine/ui/button.h"
+#include "engine/ui/ui_text.h"
 
 // Shows a rewarded video as a full-screen interface panel over everything: a dark backdrop, a title, a
 // countdown of the real seconds left and a close button. Closing before the countdown ends is a skip.
