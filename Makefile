@@ -10,7 +10,9 @@ release: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-play: release
+play: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target brawler
 	./build/release/src/app/brawler $(ARGS)
 
 test: setup

@@ -4,6 +4,10 @@ target_compile_options(brawler_options INTERFACE -Wall -Wextra -Wpedantic -Wshad
 if(BRAWLER_WERROR)
   target_compile_options(brawler_options INTERFACE -Werror)
 endif()
+# g++ 12 reports std::string concatenation as overlapping copies when optimising (its bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(brawler_options INTERFACE -Wno-restrict)
+endif()
 if(BRAWLER_SANITIZE)
   target_compile_options(brawler_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
