@@ -4,8 +4,12 @@
 #include <string>
 
 #include "core/audio_manager.h"
+#include "core/developer_mode.h"
 #include "core/events_helper.h"
 #include "core/game_constants.h"
+#include "core/key_reader.h"
+#include "core/level_load.h"
+#include "core/loading.h"
 #include "core/score_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -16,9 +20,15 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  if (Loading* loading = Loading::instance.Get()) engine::Destroy(&loading->gameObject());
   GameConstants::UpdateGameDifficulty();
   EventsHelper::LogEventOnce(StartEventName(thisChapterNumber, thisLevelNumber));
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMusic(AudioManager::AllMusics::INGAME);
+}
+
+void GameManager::Update() {
+  if (DeveloperMode::enabled() && KeyReader::WentDown(engine::Key::W))
+    StartCoroutine(LevelLoad::Run(thisChapterNumber, thisLevelNumber), "Reload");
 }
 
 namespace {
