@@ -34,12 +34,12 @@ void BuildRate() {
   engine::GameObject* canvas = MakeCanvas("Rate", 30);
   auto* prompt = canvas->AddComponent<RateYourApp>();
   engine::GameObject* rate = MakePart(canvas, "RateObject", "ENJOYING THE GAME?");
-  MakeButton("Rate", rate, "RATE US", {-220, -100})->onClick.AddCall(canvas, "rateUrAppClick");
+  MakeButton("RateButton", rate, "RATE US", {-220, -100})->onClick.AddCall(canvas, "rateUrAppClick");
   engine::Button* no = MakeButton("NotNow", rate, "NOT NOW", {220, -100});
   no->onClick.AddCall(canvas, "FeedbackNo");
   no->gameObject().AddComponent<AndroidBackButton>();
   engine::GameObject* form = MakePart(canvas, "FeedbackObject", "TELL US WHAT TO IMPROVE");
-  MakeButton("Feedback", form, "SEND FEEDBACK", {-220, -100})->onClick.AddCall(canvas, "feedback");
+  MakeButton("FeedbackButton", form, "SEND FEEDBACK", {-220, -100})->onClick.AddCall(canvas, "feedback");
   MakeButton("No", form, "NO THANKS", {220, -100})->onClick.AddCall(canvas, "FeedbackNo");
   MakeButton("ToFeedback", rate, "FEEDBACK", {0, -260})
       ->onClick.AddListener(
