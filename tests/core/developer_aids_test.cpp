@@ -54,8 +54,10 @@ TEST_F(DeveloperAidsTest, ThePanelStaysHiddenOnlyInDeveloperModeWithTheCounterSe
     TestWorld t;
     DeveloperMode::SetEnabled(c.developer);
     ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
-    if (c.asset) RegisterSettings(c.showFPSCounter);
-    else engine::Assets::Register<GameSettings>("GameSettings", nullptr);
+    if (c.asset)
+      RegisterSettings(c.showFPSCounter);
+    else
+      engine::Assets::Register<GameSettings>("GameSettings", nullptr);
     engine::SceneManager::LoadScene("BG");
     t.Step(2);
     EXPECT_EQ(static_cast<bool>(FPSCounter::instance), c.kept) << c.developer << c.asset << c.showFPSCounter;

@@ -171,7 +171,8 @@ TEST_F(SceneFlowTest, SuccessiveLoadingScreensShowThePicturesInTurnAndASavedInde
     t.Step();
     Loading* loading = Loading::instance.Get();
     ASSERT_EQ(loading->allLoadingSprites.size(), 3u);
-    EXPECT_EQ(loading->bgImage->sprite(), loading->allLoadingSprites[static_cast<size_t>(c.shown)]) << c.saved;
+    EXPECT_EQ(loading->bgImage->sprite(), loading->allLoadingSprites[static_cast<size_t>(c.shown)])
+        << c.saved;
     EXPECT_EQ(engine::Settings().GetInt(Loading::kSpriteIndexKey), c.shown + 1);
     engine::Destroy(&loading->gameObject());
     t.Step();

@@ -64,7 +64,8 @@ TEST_F(StoreLinksTest, RatingMarksTheGameRatedOpensItsStorePageAndThanksAfterASe
   Press("RateButton");
   EXPECT_TRUE(GC::GameRated.Get());
   EXPECT_EQ(engine::Settings().GetInt("rated1.2.3"), 1);
-  EXPECT_EQ(os.opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.brawler"}));
+  EXPECT_EQ(os.opened,
+            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.brawler"}));
   EXPECT_EQ(audio.Count("PlayEffect", "uiButton"), 1);
   EXPECT_FALSE(Shown("RateObject"));
   t.StepSeconds(0.9);
@@ -103,8 +104,9 @@ TEST_F(StoreLinksTest, NotNowClosesThePromptAndMoreGamesOpensEachGamesStorePage)
   t.Step();
   Press("com.example.streetracer");
   Press("com.example.towersiege");
-  EXPECT_EQ(os.opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.streetracer",
-                                                 "https://play.google.com/store/apps/details?id=com.example.towersiege"}));
+  EXPECT_EQ(os.opened, (std::vector<std::string>{
+                           "https://play.google.com/store/apps/details?id=com.example.streetracer",
+                           "https://play.google.com/store/apps/details?id=com.example.towersiege"}));
 }
 
 TEST(SmallScriptsTest, RainFollowsTheHeroFiveUnitsUpAndIsLeftOutOnLowEndDevices) {
