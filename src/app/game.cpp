@@ -4,6 +4,7 @@
 
 #include "app/sandbox_scene.h"
 #include "content/content.h"
+#include "core/developer_mode.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/core/log.h"
@@ -28,7 +29,8 @@ std::unique_ptr<Game> Game::Start(const CommandLine& commandLine, std::string* e
   if (!game->OpenDevices(error)) return nullptr;
   game->services_.Install(*game->world_, commandLine, game->window_ != nullptr);
   game->WireLoop();
-  content::RegisterAll();
+  DeveloperMode::SetEnabled(commandLine.dev);
+  for (const std::string& problem : content::RegisterAll(DataFolder())) engine::Log::Error(problem);
   RegisterSandboxScene();
   const std::string first = commandLine.sandbox.empty() ? content::kBootScene : commandLine.sandbox;
   if (!engine::SceneManager::LoadScene(first)) {

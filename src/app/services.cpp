@@ -5,7 +5,6 @@
 #include "core/windowed_video_presenter.h"
 #include "engine/audio/dummy_audio.h"
 #include "engine/audio/sdl_mixer_audio.h"
-#include "engine/audio/sound_synth.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/i18n/translations.h"
@@ -45,10 +44,8 @@ void InstallStore(engine::World& world, const CommandLine& commandLine) {
 }
 
 void InstallAudio(engine::World& world, bool windowed) {
-  engine::AudioDevice* device = nullptr;
-  if (windowed) device = &world.SetService<engine::AudioDevice>(std::make_unique<engine::SdlMixerAudio>());
-  else device = &world.SetService<engine::AudioDevice>(std::make_unique<engine::DummyAudio>());
-  engine::SoundSynth().LoadInto(*device, DataFolder());
+  if (windowed) world.SetService<engine::AudioDevice>(std::make_unique<engine::SdlMixerAudio>());
+  else world.SetService<engine::AudioDevice>(std::make_unique<engine::DummyAudio>());
 }
 
 void InstallVideos(engine::World& world, const CommandLine& commandLine, bool windowed) {

@@ -1,8 +1,16 @@
 #include "content/boot_scene.h"
 
+#include <string>
+
+#include "content/catalogue_content.h"
 #include "content/content.h"
 #include "core/ads_manager.h"
+#include "core/audio_manager.h"
+#include "core/events_helper.h"
 #include "core/game_constants.h"
+#include "core/scene_loader.h"
+#include "core/time_controller.h"
+#include "engine/audio/sound_synth.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
@@ -20,10 +28,20 @@ void AddAdsManager() {
 }
 }  // namespace
 
-void RegisterBootScene() {
-  engine::SceneManager::Get().RegisterBuilder(kBootScene, [] {
+void RegisterBootScene(const std::filesystem::path& dataDir) {
+  engine::SceneManager::Get().RegisterBuilder(kBootScene, [audioDir = dataDir.string()] {
     engine::GameObject::Create("GameConstants")->AddComponent<GameConstants>();
+    CreateInventory();
+    if (auto* device = engine::World::Current().Service<engine::AudioDevice>())
+      engine::SoundSynth().LoadInto(*device, audioDir);
+    engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    engine::GameObject::Create("EventsHelper")->AddComponent<EventsHelper>();
     AddAdsManager();
+    engine::GameObject* keys = engine::GameObject::Create("TimeController");
+    keys->AddComponent<TimeController>();
+    engine::SceneManager::DontDestroyOnLoad(*keys);
+    // Last, so its start-up runs after the catalogue has set the screen up.
+    engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>()->loadOnStart = true;
   });
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace content {
 
 // Name of the first scene, which holds the persistent services.
 inline constexpr const char* kBootScene = "Boot";
 
-// Registers every scene builder, object template and data asset of the game with the current world.
-void RegisterAll();
+// Registers every scene builder, object template and data asset of the game with the current world,
+// reading the data files under dataDir; the problems found in them, empty when all were read.
+std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir);
 
 }  // namespace content

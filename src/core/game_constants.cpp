@@ -1,6 +1,7 @@
 #include "core/game_constants.h"
 
 #include "engine/core/game_object.h"
+#include "engine/os/os.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/settings.h"
 
@@ -67,7 +68,9 @@ void GameConstants::SetLevelComplete(int c, int l, ELevelType t) {
 }
 
 bool GameConstants::GetChapterUnlocked(int c) { return GetChapterUnlocked(c, Current()); }
-bool GameConstants::GetChapterUnlocked(int c, ELevelType t) { return ReadSavedBool(ChapterUnlockedKey(c, t), false); }
+bool GameConstants::GetChapterUnlocked(int c, ELevelType t) {
+  return ReadSavedBool(ChapterUnlockedKey(c, t), false);
+}
 void GameConstants::SetChapterUnlocked(int c) { SetChapterUnlocked(c, Current()); }
 void GameConstants::SetChapterUnlocked(int c, ELevelType t) {
   WriteSavedBool(ChapterUnlockedKey(c, t), true, SaveMode::AtOnce);
@@ -79,12 +82,16 @@ bool GameConstants::GetChapterRewardState(int c, ELevelType t) {
 void GameConstants::SetChapterRewardState(int c, ELevelType t) {
   WriteSavedBool(ChapterRewardStateKey(c, t), true, SaveMode::AtOnce);
 }
-bool GameConstants::GetChapterReward(int c, ELevelType t) { return ReadSavedBool(ChapterRewardKey(c, t), false); }
+bool GameConstants::GetChapterReward(int c, ELevelType t) {
+  return ReadSavedBool(ChapterRewardKey(c, t), false);
+}
 void GameConstants::SetChapterReward(int c, ELevelType t) {
   WriteSavedBool(ChapterRewardKey(c, t), true, SaveMode::AtOnce);
 }
 
-int GameConstants::GetLevelScore(int c, int l) { return engine::Settings().GetInt(LevelScoreKey(c, l, Current()), 0); }
+int GameConstants::GetLevelScore(int c, int l) {
+  return engine::Settings().GetInt(LevelScoreKey(c, l, Current()), 0);
+}
 void GameConstants::SetLevelScore(int c, int l, int score) {
   engine::Settings().SetInt(LevelScoreKey(c, l, Current()), score);
   engine::Settings().Save();
@@ -117,4 +124,9 @@ void GameConstants::UpdateGameDifficulty() {
   curPunchMultiplier = row.punch;
   curKickMultiplier = row.kick;
   curWeaponMultiplier = row.weapon;
+}
+
+bool GameConstants::isLowEndDevice() {
+  const engine::Os* os = engine::Os::Current();
+  return os && os->SystemMemoryMb() < lowEndMemoryMb;
 }

@@ -102,6 +102,10 @@ class GameConstants : public engine::Component {
 
   // Copies the current difficulty's row into the four current multipliers.
   static void UpdateGameDifficulty();
+  // Memory below which the device counts as low-end, in MB.
+  static constexpr int lowEndMemoryMb = 2100;
+  // True when the machine has less memory than lowEndMemoryMb; without an OS service it is not low-end.
+  static bool isLowEndDevice();
 
   // Difficulty multipliers in play; they start at the EASY row so no enemy is ever made with 0 hit points.
   static inline engine::PerWorld<int> curHealthMultiplier{1};

@@ -5,8 +5,12 @@
 
 #include "core/ads_manager.h"
 #include "core/audio_manager.h"
+#include "core/developer_mode.h"
 #include "core/events_helper.h"
 #include "core/game_constants.h"
+#include "engine/input/input.h"
+#include "core/level_load.h"
+#include "core/loading.h"
 #include "core/score_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -17,10 +21,16 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  if (Loading* loading = Loading::instance.Get()) engine::Destroy(&loading->gameObject());
   GameConstants::UpdateGameDifficulty();
   EventsHelper::LogEventOnce(StartEventName(thisChapterNumber, thisLevelNumber));
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMusic(AudioManager::AllMusics::INGAME);
   if (AdsManager* ads = AdsManager::instance.Get()) ads->RequestRewardedAd();
+}
+
+void GameManager::Update() {
+  if (DeveloperMode::enabled() && engine::Input::GetKeyDown(engine::Key::W))
+    StartCoroutine(LevelLoad::Run(thisChapterNumber, thisLevelNumber), "Reload");
 }
 
 namespace {

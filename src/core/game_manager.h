@@ -35,7 +35,10 @@ class GameManager : public engine::Component {
   int enemyCountTotal = 0;
 
   void Awake() override;
+  // Removes the loading screen, then prepares the level.
   void Start() override;
+  // In developer mode, key W reloads the level through the level load sequence.
+  void Update() override;
 
   // Settles a won level: best score, stars, the next level's unlock and the completion.
   // Does nothing once the level is over, so a level is never both won and lost.

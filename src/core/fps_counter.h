@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_text.h"
+
+// The hidden developer panel: a frame counter and cheat buttons. It stays (hidden) only in
+// developer mode with the settings asset's showFPSCounter set, and removes itself otherwise.
+// Chapter select reads unlockBuild to open every chapter.
+class FPSCounter : public engine::Component {
+ public:
+  static inline engine::Handle<FPSCounter> instance;
+
+  float frequency = 0.5f;  // real seconds between counter updates
+  int FramesPerSec = 0;
+  engine::Handle<engine::UiText> text;
+  bool unlockBuild = false;
+  engine::Handle<engine::Toggle> unlockBuildToggle;
+  bool show = true;
+
+  static void RegisterMethods(engine::MethodTable& m);
+  void Awake() override { instance = this; }
+  // Counts whenever the panel is shown (the count goes on from the moment it is shown again).
+  void OnEnable() override;
+  void Start() override;
+  // Page Up: 10000 coins; Page Down: 10 gems (developer mode only).
+  void Update() override;
+
+  void AddCoins();
+  void AddGems();
+  // Shows the panel when hidden and hides it when shown.
+  void ShowHideCheats();
+  // unlockBuild := the switch's state.
+  void LockUnlockValueChanged(bool isOn);
+
+ private:
+  engine::Routine CountFrames();
+  bool kept_ = false;
+};
