@@ -51,7 +51,7 @@ engine::UiText* MakeLabel(const std::string& name, engine::GameObject* parent, c
 
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject* o = MakePicture(name, parent, "button", engine::Color::white(), position, size);
+  engine::GameObject* o = MakePicture(name, parent, "button", engine::Color{0.22f, 0.46f, 0.86f}, position, size);
   MakeLabel("Caption", o, caption, 44, {}, size);
   return o->AddComponent<engine::Button>();
 }
