@@ -1,0 +1,13 @@
+#include "combat/figure_poser.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/figure_renderer.h"
+
+void FigurePoser::LateUpdate() {
+  auto* animator = GetComponent<engine::Animator>();
+  auto* figure = GetComponent<engine::FigureRenderer>();
+  if (!animator || !figure || !animator->controller()) return;
+  const engine::AnimationPose pose = animator->pose();
+  figure->poseState = std::string(pose.state);
+  figure->poseTime = pose.phase;
+}
