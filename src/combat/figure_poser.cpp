@@ -1,6 +1,8 @@
 #include "combat/figure_poser.h"
 
+#include "core/hero_customise.h"
 #include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
 #include "engine/render/figure_renderer.h"
 
 void FigurePoser::LateUpdate() {
@@ -10,4 +12,8 @@ void FigurePoser::LateUpdate() {
   const engine::AnimationPose pose = animator->pose();
   figure->poseState = std::string(pose.state);
   figure->poseTime = pose.phase;
+  if (auto* dress = GetComponentInParent<HeroCustomise>()) {
+    const Costume& c = dress->wornCostume;
+    figure->costume = {c.skin, c.shirt, c.trousers, c.shoes, c.hair};
+  }
 }
