@@ -91,7 +91,8 @@ TEST_F(Projectiles, AFiredProjectileStrikesTheTargetOnceAndEnds) {
 }
 
 TEST_F(Projectiles, AMissEndsAfterItsTimeToLive) {
-  Projectile* shot = Launch("ProjectileGun", {-1, 1, 0}, DIRECTION::Left);
+  // High above the floor, so the box grown before the end touches nothing.
+  Projectile* shot = Launch("ProjectileGun", {-1, 4, 0}, DIRECTION::Left);
   engine::Handle<Projectile> held = shot;
   const float life = shot->GetComponent<TimeToLive>()->LifeTime;
   arena.StepSeconds(life - 0.1);
