@@ -19,7 +19,7 @@ bool ReadNumber(std::string_view text, T& out, T min) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: brawler [--headless] [--frames N] [--data-dir DIR] [--seed S] [--dev]\n"
+  return "usage: brawler [--headless] [--frames N] [--data-dir DIR] [--seed S] [--dev] [--sandbox fight]\n"
          "               [--screenshot-every K] [--screenshots DIR]";
 }
 
@@ -32,7 +32,7 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool takesValue = arg == "--frames" || arg == "--data-dir" || arg == "--seed" ||
-                            arg == "--screenshot-every" || arg == "--screenshots";
+                            arg == "--screenshot-every" || arg == "--screenshots" || arg == "--sandbox";
     if (takesValue && i + 1 >= argc) return fail(std::string(arg) + " needs a value");
     const std::string_view value = takesValue ? argv[++i] : "";
     if (arg == "--headless") {
@@ -48,6 +48,9 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std
     } else if (arg == "--screenshot-every") {
       if (!ReadNumber<int>(value, cl.screenshotEvery, 1))
         return fail("--screenshot-every takes a count of 1 or more");
+    } else if (arg == "--sandbox") {
+      if (value != "fight") return fail("--sandbox takes fight");
+      cl.sandbox = value;
     } else if (arg == "--data-dir" || arg == "--screenshots") {
       if (value.empty()) return fail(std::string(arg) + " needs a folder");
       (arg == "--data-dir" ? cl.dataDir : cl.screenshotsDir) = value;

@@ -13,6 +13,7 @@ struct CommandLine {
   std::string dataDir;           // where the save store lives; empty for the user's data folder
   std::optional<uint64_t> seed;  // the random seed; a fresh one when absent
   bool dev = false;              // developer build: verbose log
+  std::string sandbox;           // a sandbox to open instead of the game ("fight"); empty for none
   int screenshotEvery = 0;       // write a screenshot every this many frames; 0 for none
   std::string screenshotsDir;    // where screenshots go
 

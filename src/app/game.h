@@ -38,6 +38,8 @@ class Game {
  private:
   Game() = default;
   bool OpenDevices(std::string* error);
+  // Installs physics, input, the interface and the settings, then opens the fight sandbox.
+  bool OpenFightSandbox(std::string* error);
 
   CommandLine commandLine_;
   std::unique_ptr<engine::World> world_;

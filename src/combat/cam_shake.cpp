@@ -1,6 +1,7 @@
 #include "combat/cam_shake.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -21,8 +22,10 @@ engine::Routine CamShake::ShakeRoutine(float intensity) {
   while (t < time) {
     const float x = camShakeX.Evaluate(t), y = camShakeY.Evaluate(t), z = camShakeZ.Evaluate(t);
     // Both forms shake about the rest height, so a shake never drops the camera to the rig's origin.
-    if (randomize) transform().SetLocalPosition({x * s * r.x, y * s * r.y + 1.05f, z * s * r.z});
-    else transform().SetLocalPosition(originalPos + engine::Vector3{x * s, y * s, z * s});
+    if (randomize)
+      transform().SetLocalPosition({x * s * r.x, y * s * r.y + 1.05f, z * s * r.z});
+    else
+      transform().SetLocalPosition(originalPos + engine::Vector3{x * s, y * s, z * s});
     t += engine::Time::DeltaTime() / time;
     co_await engine::NextFrame{};
   }

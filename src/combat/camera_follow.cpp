@@ -15,7 +15,8 @@ void CameraFollow::Start() {
 
 void CameraFollow::UpdatePlayerTargets() {
   targets.clear();
-  for (engine::GameObject* player : engine::GameObject::FindGameObjectsWithTag("Player")) targets.emplace_back(player);
+  for (engine::GameObject* player : engine::GameObject::FindGameObjectsWithTag("Player"))
+    targets.emplace_back(player);
 }
 
 void CameraFollow::Update() {

@@ -40,6 +40,7 @@ class CameraFollow : public engine::Component {
   // Glides to targetPos over 2 s and stops following for the rest of the level.
   void LockCamera(engine::Vector3 targetPos);
   void UpdatePlayerTargets();
-  engine::Routine MoveOverSeconds(engine::Handle<engine::GameObject> object, engine::Vector3 end, float seconds);
+  engine::Routine MoveOverSeconds(engine::Handle<engine::GameObject> object, engine::Vector3 end,
+                                  float seconds);
   void ZoomEffect() {}
 };

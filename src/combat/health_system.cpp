@@ -19,6 +19,7 @@ void HealthSystem::AddHealth(int amount) {
 void HealthSystem::SendHealthUpdateEvent() {
   if (onHealthChange.count() == 0) return;
   // A unit made with no hit points reads as empty rather than as a division by zero.
-  const float percentage = MaxHp > 0 ? (1.0f / static_cast<float>(MaxHp)) * static_cast<float>(CurrentHp) : 0.0f;
+  const float percentage =
+      MaxHp > 0 ? (1.0f / static_cast<float>(MaxHp)) * static_cast<float>(CurrentHp) : 0.0f;
   onHealthChange.Invoke(percentage, &gameObject(), false);
 }

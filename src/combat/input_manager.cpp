@@ -13,8 +13,10 @@ void InputManager::Awake() {
 void InputManager::Update() {
   if (!player1) player1 = engine::World::Current().FindObjectOfType<PlayerMovement>();
   if (!player1) return;
-  if (inputType == INPUTTYPE::KEYBOARD) KeyboardScan();
-  else ButtonScan();
+  if (inputType == INPUTTYPE::KEYBOARD)
+    KeyboardScan();
+  else
+    ButtonScan();
 }
 
 void InputManager::KeyboardScan() {

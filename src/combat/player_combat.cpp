@@ -141,7 +141,8 @@ bool PlayerCombat::IsGrounded() {
   const float length = (capsule ? capsule->height : 0) / 2 + 0.1f;
   const engine::Vector3 from = transform().position() + centre;
   const bool hit =
-      engine::Physics::Raycast(from, engine::Vector3::down(), length, engine::LayerMask::GetMask({"Environment"})) ||
+      engine::Physics::Raycast(from, engine::Vector3::down(), length,
+                               engine::LayerMask::GetMask({"Environment"})) ||
       engine::Physics::Raycast(from, engine::Vector3::down(), length, engine::LayerMask::GetMask({"Item"}));
   if (!hit) return false;
   if (animator) {
@@ -185,7 +186,8 @@ void PlayerCombat::Dispatch(const std::string& action) {
     return;
   }
   if (kick && isGrounded && !hasCrate) return KickChain();
-  if (kick && isGrounded && hasCrate && !continueKickCombo && attackNum < static_cast<int>(KickCombo.size()) - 1)
+  if (kick && isGrounded && hasCrate && !continueKickCombo &&
+      attackNum < static_cast<int>(KickCombo.size()) - 1)
     continuePunchCombo = continueKickCombo = true;
 }
 
@@ -240,7 +242,8 @@ void PlayerCombat::KickChain() {
     doAttack(KickCombo[static_cast<size_t>(attackNum)], UNITSTATE::KICK, "Kick");
 }
 
-void PlayerCombat::doAttack(const DamageObject& damageObject, UNITSTATE attackState, const std::string& inputAction) {
+void PlayerCombat::doAttack(const DamageObject& damageObject, UNITSTATE attackState,
+                            const std::string& inputAction) {
   if (GameConstants::gotStartUpBoost.Get()) {
     BoostUp();
     GameConstants::gotStartUpBoost = false;

@@ -72,11 +72,13 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   bool lastHitWasPunch = false;
   bool useAll = false;
   int punchHitIndex = 0, kickHitIndex = 0;
-  std::vector<UNITSTATE> AttackStates{UNITSTATE::HIT,    UNITSTATE::IDLE,    UNITSTATE::WALK,   UNITSTATE::RUN,
-                                      UNITSTATE::JUMPING, UNITSTATE::PUNCH,  UNITSTATE::KICK,   UNITSTATE::DEFEND,
-                                      UNITSTATE::GRABBED, UNITSTATE::GRABING, UNITSTATE::GRABKICK};
-  std::vector<UNITSTATE> MovementStates{UNITSTATE::IDLE,     UNITSTATE::WALK, UNITSTATE::RUN,   UNITSTATE::JUMPING,
-                                        UNITSTATE::JUMPKICK, UNITSTATE::LAND, UNITSTATE::DEFEND};
+  std::vector<UNITSTATE> AttackStates{UNITSTATE::HIT,     UNITSTATE::IDLE,    UNITSTATE::WALK,
+                                      UNITSTATE::RUN,     UNITSTATE::JUMPING, UNITSTATE::PUNCH,
+                                      UNITSTATE::KICK,    UNITSTATE::DEFEND,  UNITSTATE::GRABBED,
+                                      UNITSTATE::GRABING, UNITSTATE::GRABKICK};
+  std::vector<UNITSTATE> MovementStates{UNITSTATE::IDLE,    UNITSTATE::WALK,     UNITSTATE::RUN,
+                                        UNITSTATE::JUMPING, UNITSTATE::JUMPKICK, UNITSTATE::LAND,
+                                        UNITSTATE::DEFEND};
 
   // Rage.
   float rage = 0;
@@ -105,11 +107,11 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   bool knocked = false;
   engine::Handle<engine::GameObject> reviveSpawnPoint;
   bool isRevivingPlayer = false;
-  std::vector<UNITSTATE> HitableStates{UNITSTATE::DEFEND,   UNITSTATE::HIT,        UNITSTATE::IDLE,
-                                       UNITSTATE::LAND,     UNITSTATE::PUNCH,      UNITSTATE::KICK,
-                                       UNITSTATE::THROW,    UNITSTATE::WALK,       UNITSTATE::RUN,
+  std::vector<UNITSTATE> HitableStates{UNITSTATE::DEFEND,     UNITSTATE::HIT,         UNITSTATE::IDLE,
+                                       UNITSTATE::LAND,       UNITSTATE::PUNCH,       UNITSTATE::KICK,
+                                       UNITSTATE::THROW,      UNITSTATE::WALK,        UNITSTATE::RUN,
                                        UNITSTATE::GROUNDKICK, UNITSTATE::GROUNDPUNCH, UNITSTATE::GRABBED,
-                                       UNITSTATE::GRABING,  UNITSTATE::GRABKICK,   UNITSTATE::PICKUPITEM};
+                                       UNITSTATE::GRABING,    UNITSTATE::GRABKICK,    UNITSTATE::PICKUPITEM};
   std::vector<UNITSTATE> DefendStates{UNITSTATE::IDLE, UNITSTATE::DEFEND, UNITSTATE::WALK, UNITSTATE::RUN};
   bool godModeOn = false;
   // Developer build: the developer keys work and a death offers the revive without a video.

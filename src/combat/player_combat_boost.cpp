@@ -42,7 +42,8 @@ void PlayerCombat::BoostUp() {
   isInvincible = true;
   if (animator) animator->SetAnimatorTrigger("Boost");
   CamShake::ShakeMain(0.8f);
-  if (engine::Templates::Exists("BoostEffect")) engine::Templates::Instantiate("BoostEffect", transform().position());
+  if (engine::Templates::Exists("BoostEffect"))
+    engine::Templates::Instantiate("BoostEffect", transform().position());
   ResetTrigger();
   isRageOn = true;
   if (playerMovement) playerMovement->walkSpeed = 7;

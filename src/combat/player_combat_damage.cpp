@@ -57,7 +57,8 @@ void PlayerCombat::Hit(DamageObject& d) {
       level->CalculateRealtimeScore();
     }
     health->SubstractHealth(d.damage);
-    PlaySound(playerGender == Gender::MALE ? AudioManager::AllSounds::MALEHURT : AudioManager::AllSounds::FEMALEHURT);
+    PlaySound(playerGender == Gender::MALE ? AudioManager::AllSounds::MALEHURT
+                                           : AudioManager::AllSounds::FEMALEHURT);
     if (health->CurrentHp == 0) return;
   }
   if (hitKnockDownCount < knockdownHitCount && IsGrounded() && !d.knockDown) {
@@ -98,7 +99,8 @@ bool PlayerCombat::isFacingTarget(const engine::GameObject& g) const {
 }
 
 void PlayerCombat::UpdateHitCounter() {
-  hitKnockDownCount = Now() - LastHitTime < static_cast<float>(hitKnockDownResetTime) ? hitKnockDownCount + 1 : 1;
+  hitKnockDownCount =
+      Now() - LastHitTime < static_cast<float>(hitKnockDownResetTime) ? hitKnockDownCount + 1 : 1;
   LastHitTime = Now();
 }
 
@@ -122,7 +124,8 @@ void PlayerCombat::Knockdown(engine::GameObject* inflictor) {
   if (animator) animator->SetAnimatorBool("Defend", false);
   RestartKnockDown(inflictor);
   GlobalAudioPlayer::PlaySFXAtPosition("HeavyHit", transform().position() + engine::Vector3::up());
-  PlaySound(playerGender == Gender::MALE ? AudioManager::AllSounds::MALEHURT : AudioManager::AllSounds::FEMALEHURT);
+  PlaySound(playerGender == Gender::MALE ? AudioManager::AllSounds::MALEHURT
+                                         : AudioManager::AllSounds::FEMALEHURT);
 }
 
 void PlayerCombat::ProjectileDamage(engine::GameObject* source, int damage) {
@@ -143,7 +146,8 @@ engine::Routine PlayerCombat::KnockDownSequence(engine::Handle<engine::GameObjec
   SetState(UNITSTATE::KNOCKDOWN);
   if (animator) animator->StopAllCoroutines();
   co_await engine::WaitForFixedUpdate{};
-  const float dir = !inflictor || inflictor->transform().position().x > transform().position().x ? 1.0f : -1.0f;
+  const float dir =
+      !inflictor || inflictor->transform().position().x > transform().position().x ? 1.0f : -1.0f;
   currentDirection = static_cast<DIRECTION>(static_cast<int>(dir));
   TurnToDir(currentDirection);
   if (playerMovement) {
@@ -256,7 +260,8 @@ engine::Routine PlayerCombat::DelayRevive() {
     animator->SetAnimatorTrigger("Revive");
   }
   if (auto* health = GetComponent<HealthSystem>()) health->AddHealth(health->MaxHp);
-  if (engine::Templates::Exists("ReviveEffect")) engine::Templates::Instantiate("ReviveEffect", transform().position());
+  if (engine::Templates::Exists("ReviveEffect"))
+    engine::Templates::Instantiate("ReviveEffect", transform().position());
   Invoke("EnableAllAI", 1);
   StartCoroutine(SafeEnableAI(1.2f), "SafeEnableAI");
 }

@@ -53,7 +53,8 @@ void PlayerCombat::CheckForHit() {
   if (!found) GlobalAudioPlayer::PlaySFX("FalseAttack");
   if (currentWeapon && currentWeapon->timesToUse > 0) {
     if (!found) targetHit = false;
-    if (counted && lastAttackInput == "WeaponAttack" && targetHit && canCountHit) currentWeapon->onHitSomething(true);
+    if (counted && lastAttackInput == "WeaponAttack" && targetHit && canCountHit)
+      currentWeapon->onHitSomething(true);
   }
   canCountHit = false;
 }
@@ -65,13 +66,15 @@ size_t PlayerCombat::StrikeTargets(bool& counted) {
   for (engine::Collider* collider : colliders) {
     const Target target = TargetOf(*collider);
     // A unit with several colliders is struck once per attack.
-    if (!target.damagable || std::find(struck.begin(), struck.end(), target.damagable) != struck.end()) continue;
+    if (!target.damagable || std::find(struck.begin(), struck.end(), target.damagable) != struck.end())
+      continue;
     struck.push_back(target.damagable);
     DamageObject dealt = *lastAttack;
     if (isRageOn) dealt.damage *= GameConstants::boostPowerUpMultiplier;
     target.damagable->Hit(dealt);
     targetHit = true;
-    if (target.owner && target.owner->CompareTag("Enemy")) CountHit(*target.owner, static_cast<int>(struck.size()) - 1, counted);
+    if (target.owner && target.owner->CompareTag("Enemy"))
+      CountHit(*target.owner, static_cast<int>(struck.size()) - 1, counted);
     if (rage >= GameConstants::numberOfHitsForBoost && !isRageOn) BoostUp();
   }
   return colliders.size();
@@ -106,8 +109,10 @@ void PlayerCombat::HitPause(bool knockDown) {
 void PlayerCombat::NormalTime() { hitPause_.End(); }
 
 void PlayerCombat::UpdateCounter() {
-  if (Now() < lastHitTime + 2) hitCounter += 1;
-  else hitCounter = 0;
+  if (Now() < lastHitTime + 2)
+    hitCounter += 1;
+  else
+    hitCounter = 0;
   lastHitTime = Now();
 }
 

@@ -88,26 +88,31 @@ void PlayerMovement::FixedUpdate() {
     }
   }
   if (TouchMode() && !autoWalkToEnd) OnDirectionInputEvent({Axis("Horizontal"), Axis("Vertical")}, false);
-  if (State() == UNITSTATE::LAND && engine::Time::GameTime() - landTime > landRecoveryTime) SetState(UNITSTATE::IDLE);
+  if (State() == UNITSTATE::LAND && engine::Time::GameTime() - landTime > landRecoveryTime)
+    SetState(UNITSTATE::IDLE);
   const bool grounded = IsGrounded();
   SetBool("isGrounded", grounded);
   if (grounded) SetBool("Falling", false);
   if (player && player->grabbedEnemy) return;
-  if (!grounded) AirMove();
+  if (!grounded)
+    AirMove();
   else if (autoWalkToEnd) {
     AutoWalk();
     return;
-  } else GroundMove();
+  } else
+    GroundMove();
   TurnToCurrentDirection();
 }
 
 void PlayerMovement::GroundMove() {
-  if (player && player->developerMode && engine::Input::GetKeyDown(engine::Key::Digit9)) autoWalkToEnd = !autoWalkToEnd;
+  if (player && player->developerMode && engine::Input::GetKeyDown(engine::Key::Digit9))
+    autoWalkToEnd = !autoWalkToEnd;
   if (State() != UNITSTATE::IDLE) return;
   const engine::Vector3 v = rb->velocity();
   const float gdt = engine::Physics::gravity().y * engine::Time::FixedDeltaTime();
   if (player && player->lastAttack &&
-      engine::Time::GameTime() < player->lastAttackTime + player->lastAttack->duration + player->lastAttack->comboResetTime) {
+      engine::Time::GameTime() <
+          player->lastAttackTime + player->lastAttack->duration + player->lastAttack->comboResetTime) {
     rb->SetVelocity({0, v.y + gdt, 0});
     SetFloat("MovementSpeed", 0);
     SetBool("Run", false);
@@ -143,7 +148,8 @@ void PlayerMovement::AirMove() {
   const float h = touch ? Axis("Horizontal") : inputDirection.x;
   const float s = engine::Mathf::Clamp(static_cast<float>(std::lround(-h)), -1.0f, 1.0f);
   const float dt = engine::Time::FixedDeltaTime();
-  const float x = engine::Mathf::Clamp(v.x + AirMaxSpeed * s * dt * AirAcceleration, -AirMaxSpeed, AirMaxSpeed);
+  const float x =
+      engine::Mathf::Clamp(v.x + AirMaxSpeed * s * dt * AirAcceleration, -AirMaxSpeed, AirMaxSpeed);
   const float down = v.y > 0 ? 0 : jumpDownwardsForce;
   float z = 0;
   if (AllowDepthJumping) z = -((touch ? Axis("Vertical") : inputDirection.y) * ZSpeed);
@@ -201,8 +207,8 @@ void PlayerMovement::TurnToCurrentDirection() {
   if (currentDirection != DIRECTION::Left && currentDirection != DIRECTION::Right) return;
   const float speed = jumpInProgress ? jumpRotationSpeed : rotationSpeed;
   const engine::Vector3 target = engine::Vector3::forward() * -Sign(currentDirection);
-  const engine::Vector3 turned =
-      engine::Vector3::RotateTowards(transform().forward(), target, speed * engine::Time::FixedDeltaTime(), 0);
+  const engine::Vector3 turned = engine::Vector3::RotateTowards(transform().forward(), target,
+                                                                speed * engine::Time::FixedDeltaTime(), 0);
   transform().SetRotation(engine::Quaternion::LookRotation(turned));
 }
 

@@ -49,8 +49,9 @@ class PlayerMovement : public engine::Component {
   bool JumpNextFixedUpdate = false;
   float jumpDownwardsForce = 0.3f;  // extra downward speed per physics step while not rising
   bool autoWalkToEnd = false;
-  std::vector<UNITSTATE> MovementStates{UNITSTATE::IDLE,     UNITSTATE::WALK, UNITSTATE::RUN,   UNITSTATE::JUMPING,
-                                        UNITSTATE::JUMPKICK, UNITSTATE::LAND, UNITSTATE::DEFEND};
+  std::vector<UNITSTATE> MovementStates{UNITSTATE::IDLE,    UNITSTATE::WALK,     UNITSTATE::RUN,
+                                        UNITSTATE::JUMPING, UNITSTATE::JUMPKICK, UNITSTATE::LAND,
+                                        UNITSTATE::DEFEND};
   bool notGrounded = false;
 
   static void RegisterMethods(engine::MethodTable& methods);

@@ -23,7 +23,8 @@ std::string PlayerSpawnPoint::HeroTemplateFor(const std::string& savedName) {
       for (const auto& card : *list)
         if (fallback.empty() && card->defaultUnlocked && engine::Templates::Exists(card->modelPrefab))
           fallback = card->modelPrefab;
-  engine::Log::Warning(engine::Str("saved hero \"", savedName, "\" has no template; playing \"", fallback, "\""));
+  engine::Log::Warning(
+      engine::Str("saved hero \"", savedName, "\" has no template; playing \"", fallback, "\""));
   return fallback;
 }
 

@@ -52,7 +52,8 @@ void Projectile::SetDamageAI(const DamageObject& d) {
 void Projectile::Start() {
   const float dir = Sign(direction);
   if (auto* body = GetComponent<engine::Rigidbody>()) {
-    body->SetVelocity(overrideDirection ? transform().forward() * speed : engine::Vector3{speed * dir, upSpeed, 0});
+    body->SetVelocity(overrideDirection ? transform().forward() * speed
+                                        : engine::Vector3{speed * dir, upSpeed, 0});
     body->SetAngularVelocity({0, 0, direction == DIRECTION::Right ? angularSpeed : -angularSpeed});
   }
   if (engine::BoxCollider* box = Box()) box->isTrigger = true;
@@ -65,7 +66,8 @@ void Projectile::Start() {
   if (!EffectOnSpawn.empty()) engine::Templates::Instantiate(EffectOnSpawn, transform().position());
   if (!damage) damage = damageBackup;
   const std::string& name = gameObject().name;
-  if (instantBlast && (name.find("SuicideBomb") != std::string::npos || name.find("Mine") != std::string::npos)) {
+  if (instantBlast &&
+      (name.find("SuicideBomb") != std::string::npos || name.find("Mine") != std::string::npos)) {
     SetBox(3, true);
     Invoke("Blast", 0.2f);
   }
@@ -170,8 +172,10 @@ void Projectile::ContactDamage(engine::GameObject& other) {
   }
   if ((isAIProjectile || damageAll) && player) {
     if (auto* hero = other.GetComponentInParent<PlayerCombat>()) {
-      if (isKnockdown) hero->Knockdown(&gameObject());
-      else hero->GetHit();
+      if (isKnockdown)
+        hero->Knockdown(&gameObject());
+      else
+        hero->GetHit();
       hero->ProjectileDamage(&gameObject(), aiDamage);
     }
     if (destroyOnHit) DestroyProjectile();
@@ -206,6 +210,8 @@ void Projectile::PlayDestroySounds() {
   if (soundOnDestroy == S::WOODCRATE_DESTROY) audio->PlayOneShot(S::WOODCRATE_DESTROY);
   if (soundOnDestroy == S::METALCRATE_DESTROY)
     audio->PlayOneShot(hitPlayerOrEnemy ? S::METALCRATE_HIT_PLAYER_OR_ENEMY : S::METALCRATE_DESTROY);
-  if (soundOnDestroy == S::BOMBER_BLAST || (isBlast && soundOnDestroy != S::OTHER)) audio->PlayOneShot(S::BOMBER_BLAST);
-  else if (isBlast) GlobalAudioPlayer::PlaySFX("Boss2_GremadeExplode");
+  if (soundOnDestroy == S::BOMBER_BLAST || (isBlast && soundOnDestroy != S::OTHER))
+    audio->PlayOneShot(S::BOMBER_BLAST);
+  else if (isBlast)
+    GlobalAudioPlayer::PlaySFX("Boss2_GremadeExplode");
 }

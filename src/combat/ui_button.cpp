@@ -7,9 +7,11 @@ void UIButton::Update() {
 }
 
 void UIButton::OnPointerDown(const engine::PointerEventData&) {
-  if (inputmanager && !actionDown.empty()) inputmanager->OnTouchScreenInputEvent(actionDown, BUTTONSTATE::PRESS);
+  if (inputmanager && !actionDown.empty())
+    inputmanager->OnTouchScreenInputEvent(actionDown, BUTTONSTATE::PRESS);
 }
 
 void UIButton::OnPointerUp(const engine::PointerEventData&) {
-  if (inputmanager && !actionUp.empty()) inputmanager->OnTouchScreenInputEvent(actionUp, BUTTONSTATE::RELEASE);
+  if (inputmanager && !actionUp.empty())
+    inputmanager->OnTouchScreenInputEvent(actionUp, BUTTONSTATE::RELEASE);
 }

@@ -8,7 +8,9 @@
 #include "engine/ui/pointer_events.h"
 
 // An on-screen control button: pressing sends actionDown to the input hub, releasing actionUp.
-class UIButton : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class UIButton : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler {
  public:
   std::string actionDown;
   std::string actionUp;

@@ -60,7 +60,9 @@ void UnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
 void UnitAnimator::SetAnimatorInt(const std::string& name, int value) {
   if (animator) animator->SetInteger(name, value);
 }
-bool UnitAnimator::GetAnimatorBool(const std::string& name) const { return animator && animator->GetBool(name); }
+bool UnitAnimator::GetAnimatorBool(const std::string& name) const {
+  return animator && animator->GetBool(name);
+}
 void UnitAnimator::RemoveTriggerNow(const std::string& name) {
   if (animator) animator->ResetTrigger(name);
 }
@@ -149,7 +151,8 @@ void UnitAnimator::SpawnProjectile(std::string name) {
 engine::Routine UnitAnimator::FlickerCoroutine(float delayBeforeStart) {
   co_await engine::WaitForSeconds{delayBeforeStart};
   std::vector<engine::Handle<engine::Drawable>> drawings;
-  for (engine::Drawable* d : gameObject().GetComponentsInChildren<engine::Drawable>(true)) drawings.push_back(d);
+  for (engine::Drawable* d : gameObject().GetComponentsInChildren<engine::Drawable>(true))
+    drawings.push_back(d);
   engine::GameObject* unit = Unit();
   if (!drawings.empty()) {
     float t = 0;

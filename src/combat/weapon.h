@@ -17,7 +17,7 @@ enum class DEGENERATETYPE : int32_t { DEGENERATEONUSE = 0, DEGENERATEONHIT = 1 }
 // equips it, so the pick-up's uses and the holder's uses are one value.
 struct Weapon {
   std::string weaponName;
-  std::string weaponToSpawnOnDestroy;  // projectile template thrown or fired; "" for none
+  std::string weaponToSpawnOnDestroy;                   // projectile template thrown or fired; "" for none
   engine::Handle<engine::GameObject> playerHandPrefab;  // the model in the holder's hand
   std::string WeaponEndState;                           // template left behind when it breaks
   int32_t timesToUse = 1;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "combat/health_system.h"
 #include "combat/figure_poser.h"
+#include "combat/health_system.h"
 #include "combat/player_combat.h"
 #include "combat/player_movement.h"
 #include "combat/projectile_spawn_pos.h"
@@ -90,7 +90,8 @@ engine::GameObject* BuildHero(const HeroDef& def, const Controller& controller) 
   health->PlayerName = def.card.modelName;
   root->AddComponent<PlayerMovement>()->CollisionLayer = engine::LayerMask::GetMask({"Environment", "Item"});
   auto* combat = root->AddComponent<PlayerCombat>();
-  GiveHeroAttacks(*combat, FirstStat(def.info.punchPowerUpgrades, 10), FirstStat(def.info.kickPowerUpgrades, 10));
+  GiveHeroAttacks(*combat, FirstStat(def.info.punchPowerUpgrades, 10),
+                  FirstStat(def.info.kickPowerUpgrades, 10));
   combat->weaponDamage = FirstStat(def.info.weaponDamageUpgrades, 10);
   auto* upgrade = root->AddComponent<HeroUpgrade>();
   upgrade->description = def.description;
@@ -106,11 +107,13 @@ engine::GameObject* BuildHero(const HeroDef& def, const Controller& controller) 
 }  // namespace
 
 void GiveHeroAttacks(PlayerCombat& combat, int punchDamage, int kickDamage) {
-  ComboSet punches{{Attack("Punch1", punchDamage, 0.35f, 0.7f, 1.0f), Attack("Punch2", punchDamage, 0.35f, 0.7f, 1.0f),
+  ComboSet punches{{Attack("Punch1", punchDamage, 0.35f, 0.7f, 1.0f),
+                    Attack("Punch2", punchDamage, 0.35f, 0.7f, 1.0f),
                     Attack("Punch3", punchDamage, 0.5f, 0.8f, 1.2f)}};
   punches.combo.back().knockDown = true;
   punches.combo.back().slowHit = true;
-  ComboSet kicks{{Attack("Kick1", kickDamage, 0.4f, 0.8f, 1.0f), Attack("Kick2", kickDamage, 0.4f, 0.8f, 1.0f),
+  ComboSet kicks{{Attack("Kick1", kickDamage, 0.4f, 0.8f, 1.0f),
+                  Attack("Kick2", kickDamage, 0.4f, 0.8f, 1.0f),
                   Attack("Kick3", kickDamage, 0.55f, 0.9f, 1.2f)}};
   kicks.combo.back().knockDown = true;
   kicks.combo.back().slowMotionEffect = true;
@@ -131,7 +134,8 @@ void GiveHeroAttacks(PlayerCombat& combat, int punchDamage, int kickDamage) {
   combat.RunningKick.knockDown = true;
 }
 
-std::vector<std::string> RegisterHeroTemplates(const CatalogueDef& catalogue, const std::filesystem::path& dataDir) {
+std::vector<std::string> RegisterHeroTemplates(const CatalogueDef& catalogue,
+                                               const std::filesystem::path& dataDir) {
   auto loaded = engine::LoadAnimatorController((dataDir / "animation" / kHeroController).string());
   if (!loaded.controller) return loaded.errors;
   Controller controller = loaded.controller;

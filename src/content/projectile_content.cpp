@@ -51,7 +51,8 @@ engine::GameObject* BuildProjectile(const ProjectileDef& def) {
   projectile->destroyOnHit = !def.blast;
   projectile->isCollider = def.blast;
   projectile->angularSpeed = def.gravity ? 8.0f : 0.0f;
-  projectile->soundOnDestroy = def.blast ? AudioManager::AllSounds::BOMBER_BLAST : AudioManager::AllSounds::OTHER;
+  projectile->soundOnDestroy =
+      def.blast ? AudioManager::AllSounds::BOMBER_BLAST : AudioManager::AllSounds::OTHER;
   projectile->damageBackup = DamageObject(def.damage, nullptr);
   auto* mesh = root->AddComponent<engine::MeshRenderer>();
   mesh->mesh = def.blast ? engine::PrimitiveKind::Sphere : engine::PrimitiveKind::Box;
@@ -72,7 +73,8 @@ void RegisterEffect(const char* name, engine::Color color, float size, float lif
   });
 }
 
-InputControl Bind(const char* action, engine::Key key, engine::GamepadButton button = engine::GamepadButton::Count) {
+InputControl Bind(const char* action, engine::Key key,
+                  engine::GamepadButton button = engine::GamepadButton::Count) {
   InputControl c;
   c.Action = action;
   c.key = key;
@@ -86,12 +88,13 @@ void RegisterInputManager() {
     auto* hub = root->AddComponent<InputManager>();
     using engine::GamepadButton;
     using engine::Key;
-    hub->buttonControls = {Bind("Punch", Key::J, GamepadButton::X),       Bind("Kick", Key::K, GamepadButton::Y),
-                           Bind("Jump", Key::Space, GamepadButton::A),    Bind("Defend", Key::L, GamepadButton::RightShoulder),
-                           Bind("Grab", Key::G, GamepadButton::B),        Bind("Run", Key::LeftShift, GamepadButton::LeftShoulder)};
-    hub->keyBoardControls = {Bind("Left", Key::Left),   Bind("Right", Key::Right), Bind("Up", Key::Up),
-                             Bind("Down", Key::Down),   Bind("Punch", Key::J),     Bind("Kick", Key::K),
-                             Bind("Jump", Key::Space),  Bind("Defend", Key::L),    Bind("Grab", Key::G),
+    hub->buttonControls = {
+        Bind("Punch", Key::J, GamepadButton::X),    Bind("Kick", Key::K, GamepadButton::Y),
+        Bind("Jump", Key::Space, GamepadButton::A), Bind("Defend", Key::L, GamepadButton::RightShoulder),
+        Bind("Grab", Key::G, GamepadButton::B),     Bind("Run", Key::LeftShift, GamepadButton::LeftShoulder)};
+    hub->keyBoardControls = {Bind("Left", Key::Left),    Bind("Right", Key::Right), Bind("Up", Key::Up),
+                             Bind("Down", Key::Down),    Bind("Punch", Key::J),     Bind("Kick", Key::K),
+                             Bind("Jump", Key::Space),   Bind("Defend", Key::L),    Bind("Grab", Key::G),
                              Bind("Run", Key::LeftShift)};
     return root;
   });

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "arena.h"
@@ -6,7 +8,6 @@
 #include "combat/camera_follow.h"
 #include "combat/time_scale_change.h"
 #include "engine/core/clock.h"
-#include "engine/render/camera.h"
 
 namespace combat_test {
 namespace {
@@ -124,7 +125,7 @@ TEST_P(TimeScaleTest, AChangeGivesBackWhatItFoundOnlyWhenNobodyChangedTheScaleSi
 
 INSTANTIATE_TEST_SUITE_P(Rules, TimeScaleTest,
                          ::testing::Values(ScaleCase{1, -1, 1}, ScaleCase{0.6f, -1, 0.6f},
-                                           ScaleCase{1, 0, 0},  // paused meanwhile: stays paused
+                                           ScaleCase{1, 0, 0},   // paused meanwhile: stays paused
                                            ScaleCase{0, -1, 0},  // paused before: never changed
                                            ScaleCase{1, 0.6f, 0.6f}));
 

@@ -50,8 +50,8 @@ TEST_F(Chains, ContinueInsideTheResetWindowAndRestartAfterIt) {
     int step;
     double startedAt;  // when the attack in progress began
   };
-  const Press presses[] = {{0, 0, 0}, {0.5, 0, 0}, {1.2, 1, 1.2}, {2.25, 2, 2.25}, {3.3, 0, 3.3}, {4.4, 1, 4.4},
-                           {6.5, 0, 6.5}};
+  const Press presses[] = {{0, 0, 0},     {0.5, 0, 0},   {1.2, 1, 1.2}, {2.25, 2, 2.25},
+                           {3.3, 0, 3.3}, {4.4, 1, 4.4}, {6.5, 0, 6.5}};
   for (const Press& p : presses) {
     EXPECT_EQ(PressAt("Punch", p.at), p.step) << "press at " << p.at;
     EXPECT_NEAR(arena.combat().lastAttackTime - start, p.startedAt, 0.03) << "press at " << p.at;

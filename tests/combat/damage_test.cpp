@@ -99,7 +99,8 @@ TEST_P(DeathTest, DeathOffersTheReviveOrLosesAfterOnePointThreeSeconds) {
   level->reviveCount = c.reviveCount;
   level->thisChapterNumber = 1;
   std::vector<std::pair<double, bool>> screens;
-  PlayerCombat::onDeathScreen.Subscribe([&](bool revive) { screens.emplace_back(engine::Time::GameTime(), revive); });
+  PlayerCombat::onDeathScreen.Subscribe(
+      [&](bool revive) { screens.emplace_back(engine::Time::GameTime(), revive); });
   arena.Step();
   const double died = engine::Time::GameTime();
   TakeHit(health->CurrentHp);

@@ -48,7 +48,9 @@ constexpr const char* kFight = R"(
 )";
 
 void Mix(uint64_t& h, uint64_t v) { h = (h ^ v) * 1099511628211ull; }
-void MixFloat(uint64_t& h, float f) { Mix(h, static_cast<uint64_t>(static_cast<int64_t>(std::lround(f * 1000)))); }
+void MixFloat(uint64_t& h, float f) {
+  Mix(h, static_cast<uint64_t>(static_cast<int64_t>(std::lround(f * 1000))));
+}
 
 uint64_t Fight(const std::string& script) {
   Arena arena(7);

@@ -1,7 +1,8 @@
+#include "combat/ui_button.h"
+
 #include <gtest/gtest.h>
 
 #include "arena.h"
-#include "combat/ui_button.h"
 
 namespace combat_test {
 namespace {

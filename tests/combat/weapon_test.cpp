@@ -1,9 +1,10 @@
+#include "combat/weapon.h"
+
 #include <gtest/gtest.h>
 
 #include "arena.h"
 #include "combat/projectile.h"
 #include "combat/time_to_live.h"
-#include "combat/weapon.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
