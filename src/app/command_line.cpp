@@ -20,7 +20,7 @@ bool ReadNumber(std::string_view text, T& out, T min) {
 
 const char* CommandLine::Usage() {
   return "usage: brawler [--headless] [--frames N] [--data-dir DIR] [--seed S] [--dev]\n"
-         "               [--screenshot-every K] [--screenshots DIR] [--ads SPEC] [--sandbox NAME]";
+         "               [--screenshot-every K] [--screenshots DIR] [--ads SPEC] [--sandbox draw|fight]";
 }
 
 bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std::string* error) {
@@ -52,6 +52,7 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& out, std
     } else if (arg == "--ads") {
       cl.ads = value;
     } else if (arg == "--sandbox") {
+      if (value != "draw" && value != "fight") return fail("--sandbox takes draw or fight");
       cl.sandbox = value;
     } else if (arg == "--data-dir" || arg == "--screenshots") {
       if (value.empty()) return fail(std::string(arg) + " needs a folder");

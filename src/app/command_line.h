@@ -16,7 +16,7 @@ struct CommandLine {
   int screenshotEvery = 0;       // write a screenshot every this many frames; 0 for none
   std::string screenshotsDir;    // where screenshots go
   std::string ads;               // how the simulated video networks behave (see ads_settings.h)
-  std::string sandbox;           // build this sandbox scene instead of starting the game
+  std::string sandbox;           // "draw" or "fight": open that sandbox instead of the game
 
   static constexpr int kDefaultScreenshotEvery = 30;
   static constexpr const char* kDefaultScreenshotsDir = "screenshots";

@@ -4,6 +4,7 @@
 
 #include "app/sandbox_scene.h"
 #include "content/content.h"
+#include "content/fight_sandbox.h"
 #include "core/developer_mode.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
@@ -19,6 +20,15 @@
 
 namespace app {
 
+namespace {
+// The boot scene, or the sandbox the command line names ("draw" or "fight").
+std::string FirstScene(const CommandLine& commandLine) {
+  if (commandLine.sandbox == "draw") return kSandboxScene;
+  if (commandLine.sandbox == "fight") return content::kFightSandboxScene;
+  return content::kBootScene;
+}
+}  // namespace
+
 std::unique_ptr<Game> Game::Start(const CommandLine& commandLine, std::string* error) {
   std::unique_ptr<Game> game(new Game());
   game->commandLine_ = commandLine;
@@ -32,7 +42,8 @@ std::unique_ptr<Game> Game::Start(const CommandLine& commandLine, std::string* e
   DeveloperMode::SetEnabled(commandLine.dev);
   for (const std::string& problem : content::RegisterAll(DataFolder())) engine::Log::Error(problem);
   RegisterSandboxScene();
-  const std::string first = commandLine.sandbox.empty() ? content::kBootScene : commandLine.sandbox;
+  content::RegisterFightSandbox();
+  const std::string first = FirstScene(commandLine);
   if (!engine::SceneManager::LoadScene(first)) {
     if (error) *error = "the first scene '" + first + "' cannot be built";
     return nullptr;

@@ -2,7 +2,9 @@
 
 #include "content/boot_scene.h"
 #include "content/catalogue_content.h"
+#include "core/catalogue_loader.h"
 #include "content/game_settings_content.h"
+#include "content/hero_content.h"
 #include "content/loading_scene.h"
 #include "content/menu_scenes.h"
 #include "content/store_link_scenes.h"
@@ -11,7 +13,13 @@ namespace content {
 
 std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   std::vector<std::string> errors = RegisterGameSettings(dataDir);
-  for (std::string& e : RegisterCatalogue(dataDir)) errors.push_back(std::move(e));
+  auto catalogue = LoadCatalogue(dataDir);
+  if (catalogue.ok()) {
+    RegisterCatalogue(*catalogue.value);
+    for (std::string& e : RegisterHeroTemplates(*catalogue.value, dataDir)) errors.push_back(std::move(e));
+  } else {
+    for (std::string& e : catalogue.errors) errors.push_back(std::move(e));
+  }
   RegisterBootScene(dataDir);
   RegisterLoadingScene();
   RegisterMenuScenes();

@@ -68,7 +68,7 @@ TEST(HeadlessGames, RunTheSandboxWithoutDrawingWhenNoScreenshotsAreAsked) {
   cl.headless = true;
   cl.frames = 40;
   cl.seed = 7;
-  cl.sandbox = app::kSandboxScene;
+  cl.sandbox = "draw";
   cl.dataDir = (std::filesystem::temp_directory_path() / "brawler_headless_test").string();
   std::string error;
   auto game = app::Game::Start(cl, &error);
@@ -90,7 +90,7 @@ TEST(Playtests, WriteScreenshotsEveryKFramesAndSummariseTheRun) {
   std::filesystem::remove_all(dir);
   app::CommandLine cl;
   cl.frames = 25;
-  cl.sandbox = app::kSandboxScene;
+  cl.sandbox = "draw";
   cl.screenshotEvery = 10;
   cl.screenshotsDir = dir.string();
   playtest::PlaytestRunner runner(cl);
