@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "combat/health_system.h"
+#include "combat/player_combat.h"
+#include "core/ads_manager.h"
 #include "core/developer_mode.h"
 #include "core/game_constants.h"
+#include "core/game_manager.h"
 #include "core/game_settings.h"
-#include "engine/input/input.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/scene/assets.h"
 
 void FPSCounter::RegisterMethods(engine::MethodTable& m) {
@@ -15,6 +20,9 @@ void FPSCounter::RegisterMethods(engine::MethodTable& m) {
   m.Add("AddGems", &FPSCounter::AddGems);
   m.Add("ShowHideCheats", &FPSCounter::ShowHideCheats);
   m.Add("LockUnlockValueChanged", &FPSCounter::LockUnlockValueChanged);
+  m.Add("AddHP", &FPSCounter::AddHP);
+  m.Add("Req", &FPSCounter::Req);
+  m.Add("Show", &FPSCounter::Show);
 }
 
 void FPSCounter::OnEnable() {
@@ -60,4 +68,19 @@ void FPSCounter::ShowHideCheats() { gameObject().SetActive(!gameObject().activeS
 void FPSCounter::LockUnlockValueChanged(bool isOn) {
   const engine::Toggle* toggle = unlockBuildToggle.Get();
   unlockBuild = toggle ? toggle->isOn() : isOn;
+}
+
+void FPSCounter::AddHP() {
+  if (!GameManager::instance) return;
+  auto* hero = engine::World::Current().FindObjectOfType<PlayerCombat>();
+  if (!hero) return;
+  if (auto* health = hero->GetComponentInParent<HealthSystem>()) health->AddHealth(health->MaxHp);
+}
+
+void FPSCounter::Req() {
+  if (AdsManager* ads = AdsManager::instance.Get()) ads->RequestRewardedAd();
+}
+
+void FPSCounter::Show() {
+  if (AdsManager* ads = AdsManager::instance.Get()) ads->showRewardedAdVideo();
 }

@@ -35,6 +35,11 @@ class FPSCounter : public engine::Component {
   void ShowHideCheats();
   // unlockBuild := the switch's state.
   void LockUnlockValueChanged(bool isOn);
+  // In a level: the hero's health back to its maximum.
+  void AddHP();
+  // Pre-loads, or shows, a rewarded video through the router.
+  void Req();
+  void Show();
 
  private:
   engine::Routine CountFrames();
