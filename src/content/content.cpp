@@ -1,9 +1,13 @@
 #include "content/content.h"
 
 #include "content/boot_scene.h"
+#include "content/level_scene.h"
 
 namespace content {
 
-void RegisterAll() { RegisterBootScene(); }
+void RegisterAll() {
+  RegisterBootScene();
+  RegisterLevelScenes();
+}
 
 }  // namespace content
