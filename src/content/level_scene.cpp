@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <regex>
+#include <string_view>
 
 #include "core/game_manager.h"
 #include "engine/core/game_object.h"
@@ -84,6 +84,19 @@ void CreateCamera(const LevelDef& level) {
   object->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
 }
 
+// "Level_" + digits + "_" + digits + ".json".
+bool IsLevelFileName(std::string_view name) {
+  constexpr std::string_view kPrefix = "Level_", kSuffix = ".json";
+  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return false;
+  const std::string_view numbers = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  const size_t split = numbers.find('_');
+  if (split == std::string_view::npos || split == 0 || split + 1 == numbers.size()) return false;
+  auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(numbers.substr(0, split)) && digits(numbers.substr(split + 1));
+}
+
 }  // namespace
 
 void BuildLevel(const LevelDef& level) {
@@ -109,9 +122,8 @@ std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levels
     return registered;
   }
   std::sort(files.begin(), files.end());
-  static const std::regex kLevelFile(R"(Level_\d+_\d+\.json)");
   for (const std::filesystem::path& file : files) {
-    if (!std::regex_match(file.filename().string(), kLevelFile)) {
+    if (!IsLevelFileName(file.filename().string())) {
       engine::Log::Error(
           engine::Str(file.string(), ": not a level file name (Level_{chapter}_{level}.json)"));
       continue;

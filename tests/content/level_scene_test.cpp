@@ -28,7 +28,9 @@ namespace {
 // A levels folder with the fixture level, a copy of it with a broken wave, and a stray file.
 class LevelSceneTest : public testing::Test {
  protected:
-  LevelSceneTest() : dir(std::filesystem::path(testing::TempDir()) / "level_scene_test") {
+  LevelSceneTest()
+      : dir(std::filesystem::path(testing::TempDir()) /
+            (std::string("levels_") + testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Write("Level_2_3.json", content_testing::kLevelText);
