@@ -41,6 +41,7 @@ struct SolidDef {
   LevelBox box;
   SolidShape shape = SolidShape::Box;
   engine::Color color{0.55f, 0.55f, 0.6f, 1};
+  bool visible = true;  // false for the edges that only stop units, such as the one between stage and camera
 };
 
 // Per-enemy difficulty preset, applied by the enemy's difficulty component.

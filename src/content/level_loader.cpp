@@ -55,6 +55,7 @@ bool ReadSolid(DataReader& r, SolidDef& out) {
   ReadBoxFields(r, out.box);
   r.Enum("shape", out.shape, kShapes);
   r.Optional("color", out.color);
+  r.Optional("visible", out.visible);
   return r.Finish();
 }
 

@@ -33,6 +33,7 @@ GameObject* CreateSolid(const SolidDef& solid, int layer) {
   object->layer = layer;
   object->transform().SetPosition(solid.box.center);
   object->AddComponent<engine::BoxCollider>()->size = solid.box.size;
+  if (!solid.visible) return object;
   auto* look = object->AddComponent<engine::MeshRenderer>();
   look->mesh = solid.shape == SolidShape::Box ? engine::PrimitiveKind::Box : engine::PrimitiveKind::Cylinder;
   look->size = solid.box.size;

@@ -14,7 +14,8 @@ inline constexpr const char* kLevelText = R"({
   "floor": {"center": [-10, -0.5, 0], "size": [28, 1, 8]},
   "camera": {"minLeft": 0, "maxRight": -20},
   "spawnPoint": [2, 0, 0],
-  "walls": [{"name": "BackWall", "center": [-10, 2, -4.5], "size": [28, 4, 1]}],
+  "walls": [{"name": "BackWall", "center": [-10, 2, -4.5], "size": [28, 4, 1]},
+            {"name": "FrontEdge", "center": [-10, 2, 4.5], "size": [28, 4, 1], "visible": false}],
   "props": [{"name": "Barrel", "center": [-6, 0.6, 2.5], "size": [0.8, 1.2, 0.8], "shape": "Cylinder"}],
   "waves": [
     {"name": "First", "area": {"center": [-4, 2, 0], "size": [8, 4, 8]},

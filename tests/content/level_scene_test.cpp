@@ -87,6 +87,10 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheLevelOfItsFile) {
   ASSERT_NE(wall, nullptr);
   EXPECT_EQ(wall->layer, environment);
   EXPECT_NE(wall->GetComponent<engine::MeshRenderer>(), nullptr);
+  GameObject* edge = GameObject::Find("FrontEdge");
+  ASSERT_NE(edge, nullptr);
+  EXPECT_NE(edge->GetComponent<engine::BoxCollider>(), nullptr);
+  EXPECT_EQ(edge->GetComponent<engine::MeshRenderer>(), nullptr) << "an invisible edge has no look";
   GameObject* barrel = GameObject::Find("Barrel");
   ASSERT_NE(barrel, nullptr);
   EXPECT_EQ(barrel->GetComponent<engine::MeshRenderer>()->mesh, engine::PrimitiveKind::Cylinder);
