@@ -40,7 +40,7 @@ std::unique_ptr<Game> Game::Start(const CommandLine& commandLine, std::string* e
   game->services_.Install(*game->world_, commandLine, game->window_ != nullptr);
   game->WireLoop();
   DeveloperMode::SetEnabled(commandLine.dev);
-  for (const std::string& problem : content::RegisterAll(DataFolder())) engine::Log::Error(problem);
+  for (const std::string& problem : content::RegisterAll(content::DataFolder())) engine::Log::Error(problem);
   RegisterSandboxScene();
   content::RegisterFightSandbox();
   const std::string first = FirstScene(commandLine);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "content/content.h"
 #include "core/windowed_video_presenter.h"
 #include "engine/audio/dummy_audio.h"
 #include "engine/audio/sdl_mixer_audio.h"
@@ -31,11 +32,6 @@
 
 namespace app {
 
-std::string DataFolder() {
-  if (const char* overridden = std::getenv("BRAWLER_DATA"); overridden && *overridden) return overridden;
-  return BRAWLER_DATA_DIR;
-}
-
 namespace {
 void InstallStore(engine::World& world, const CommandLine& commandLine) {
   std::filesystem::path folder =
@@ -49,7 +45,7 @@ void InstallAudio(engine::World& world, bool windowed) {
 }
 
 void InstallVideos(engine::World& world, const CommandLine& commandLine, bool windowed) {
-  auto loaded = engine::LoadAdsSettings(std::filesystem::path(DataFolder()) / "ads.json");
+  auto loaded = engine::LoadAdsSettings(content::DataFolder() / "ads.json");
   engine::AdsSettings settings;
   if (loaded.ok()) settings = *loaded.value;
   else loaded.LogErrors();
@@ -74,7 +70,7 @@ void Services::Install(engine::World& world, const CommandLine& commandLine, boo
   else textShaper = std::make_unique<engine::DummyTextShaper>();
   ui.SetTextShaper(textShaper.get());
   auto& translations = world.SetService<engine::Translations>(std::make_unique<engine::Translations>());
-  translations.LoadFolder(DataFolder() + "/i18n");
+  translations.LoadFolder((content::DataFolder() / "i18n").string());
   InstallAudio(world, windowed);
   if (windowed) {
     auto input = std::make_unique<engine::SdlInput>();

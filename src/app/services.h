@@ -13,9 +13,6 @@ class SdlInput;
 
 namespace app {
 
-// The game's data folder: $BRAWLER_DATA when set, else the one next to the sources it was built from.
-std::string DataFolder();
-
 // The devices the game runs on, chosen once for a run: a window gets the real ones (sound card,
 // keyboard and mouse, network, the desktop), a headless run their quiet doubles; the simulation
 // services (store, physics, interface, tweens, analytics, videos) are the same in both.

@@ -1,15 +1,24 @@
 #include "content/content.h"
 
+#include <cstdlib>
+
 #include "content/boot_scene.h"
 #include "content/catalogue_content.h"
 #include "core/catalogue_loader.h"
 #include "content/game_settings_content.h"
 #include "content/hero_content.h"
+#include "content/level_loader.h"
+#include "content/level_scene.h"
 #include "content/loading_scene.h"
 #include "content/menu_scenes.h"
 #include "content/store_link_scenes.h"
 
 namespace content {
+
+std::filesystem::path DataFolder() {
+  if (const char* overridden = std::getenv("BRAWLER_DATA"); overridden && *overridden) return overridden;
+  return BRAWLER_DATA_DIR;
+}
 
 std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   std::vector<std::string> errors = RegisterGameSettings(dataDir);
@@ -24,6 +33,9 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   RegisterLoadingScene();
   RegisterMenuScenes();
   RegisterStoreLinkScenes();
+  // Levels last: their references are checked against the templates registered above. A level with
+  // problems logs them and gets no scene.
+  RegisterLevelScenes(dataDir / "levels", LevelRefs::ForData(dataDir));
   return errors;
 }
 

@@ -13,4 +13,7 @@ inline constexpr const char* kBootScene = "Boot";
 // reading the data files under dataDir; the problems found in them, empty when all were read.
 std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir);
 
+// The game's data folder: $BRAWLER_DATA when set, else the one next to the sources it was built from.
+std::filesystem::path DataFolder();
+
 }  // namespace content

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace content {
+
+// The enemy characters a level may place, by the name of their template under "Enemies/".
+// The enemy templates are registered under exactly these names (see EnemyTemplateName).
+inline constexpr std::array<std::string_view, 35> kEnemyNames = {"Character_BusinessWoman",
+                                                                 "Character_Female_Jacket",
+                                                                 "Character_SportyMale_02",
+                                                                 "Character_MercenaryMale_01",
+                                                                 "Character_MercenaryMale_Bomber",
+                                                                 "Character_AxeMan",
+                                                                 "Character_Ninja",
+                                                                 "Character_Bomber",
+                                                                 "Character_Crate_Seeker",
+                                                                 "Character_Daughter_01",
+                                                                 "Character_FactoryGirl_01",
+                                                                 "Character_FastFoodGuy",
+                                                                 "Character_Father_01",
+                                                                 "Character_Father_02",
+                                                                 "Character_Female_Coat",
+                                                                 "Character_Female_Shirt_01",
+                                                                 "Character_Female_SuitVest_01",
+                                                                 "Character_GamerGirl",
+                                                                 "Character_Gangster",
+                                                                 "Character_Grandpa",
+                                                                 "Character_HipsterGirl",
+                                                                 "Character_HipsterGuy",
+                                                                 "Character_Male_Hoodie",
+                                                                 "Character_Mother_02",
+                                                                 "Character_Paramedic",
+                                                                 "Character_PunkGirl",
+                                                                 "Character_PunkGuy",
+                                                                 "Character_Resistance_Female_01",
+                                                                 "Character_Resistance_Male_01",
+                                                                 "Character_Roadworker",
+                                                                 "Character_ShopKeeper",
+                                                                 "Character_ShopKeeper_01",
+                                                                 "Character_Son_01",
+                                                                 "Character_SummerGirl",
+                                                                 "Character_Tourist"};
+
+// A spawner's character that is drawn at random from kEnemyNames when it spawns.
+inline constexpr std::string_view kRandomEnemy = "Random";
+
+// The weapons an enemy may start with, as the level file names them; "None" for bare hands.
+inline constexpr std::array<std::string_view, 15> kEnemyWeapons = {
+    "None",    "Axe",     "BaseballBat", "Crowbar", "Grenade", "Gun",      "Knife",     "Knife01",
+    "Knife02", "Machete", "Pan",         "Pickaxe", "Pistol",  "Revolver", "WW2_Pistol"};
+
+// The template an enemy character is created from: "Enemies/" + name.
+inline std::string EnemyTemplateName(std::string_view name) { return "Enemies/" + std::string(name); }
+
+}  // namespace content

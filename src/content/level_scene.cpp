@@ -1,0 +1,145 @@
+#include "content/level_scene.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "core/game_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/mathf.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
+
+namespace content {
+namespace {
+using engine::GameObject;
+using engine::Vector3;
+
+// The follow camera's rest distance and height above the hero; the level camera starts there.
+constexpr float kCameraDistance = 10;
+constexpr float kCameraHeight = 2;
+
+GameObject* CreateSolid(const SolidDef& solid, int layer) {
+  GameObject* object = GameObject::Create(solid.name);
+  object->layer = layer;
+  object->transform().SetPosition(solid.box.center);
+  object->AddComponent<engine::BoxCollider>()->size = solid.box.size;
+  if (!solid.visible) return object;
+  auto* look = object->AddComponent<engine::MeshRenderer>();
+  look->mesh = solid.shape == SolidShape::Box ? engine::PrimitiveKind::Box : engine::PrimitiveKind::Cylinder;
+  look->size = solid.box.size;
+  look->SetMaterial(engine::Material::Create(solid.color));
+  return object;
+}
+
+void CreateZone(const ZoneDef& zone, const char* name, const char* tag) {
+  GameObject* object = GameObject::Create(name);
+  object->tag = tag;
+  object->transform().SetPosition(zone.box.center);
+  auto* trigger = object->AddComponent<engine::BoxCollider>();
+  trigger->size = zone.box.size;
+  trigger->isTrigger = true;
+  if (zone.revivePoint)
+    GameObject::Create(kReviveSpawnName, object)->transform().SetPosition(*zone.revivePoint);
+}
+
+void CreateGameManager(const LevelDef& level) {
+  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  manager->thisChapterNumber = level.chapter;
+  manager->thisLevelNumber = level.level;
+  manager->chapterToUnlockOnWin = level.chapterToUnlockOnWin;
+  manager->levelToUnlockOnWin = level.levelToUnlockOnWin;
+  manager->maxNumberOfCoinRewards = level.maxNumberOfCoinRewards;
+}
+
+void CreateGeometry(const LevelDef& level) {
+  const int environment = engine::LayerMask::NameToLayer(kEnvironmentLayerName);
+  engine::NavMeshSource source;
+  GameObject* floor = CreateSolid(level.floor, environment);
+  floor->tag = kGroundTag;
+  source.AddBox(level.floor.box.center, level.floor.box.size);
+  for (const std::vector<SolidDef>* solids : {&level.walls, &level.props})
+    for (const SolidDef& solid : *solids) {
+      CreateSolid(solid, environment);
+      source.AddBox(solid.box.center, solid.box.size);
+    }
+  engine::NavMesh::Install(engine::World::Current(), source);
+}
+
+void CreateCamera(const LevelDef& level) {
+  GameObject* object = GameObject::Create("MainCamera");
+  object->tag = engine::Camera::kMainCameraTag;
+  object->AddComponent<engine::Camera>();
+  const float x = engine::Mathf::Clamp(level.spawnPoint.x, level.camera.maxRight, level.camera.minLeft);
+  object->transform().SetPosition({x, level.spawnPoint.y + kCameraHeight, kCameraDistance});
+  // A half turn about the vertical: the camera looks back along -z at the stage.
+  object->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
+}
+
+// "Level_" + digits + "_" + digits + ".json".
+bool IsLevelFileName(std::string_view name) {
+  constexpr std::string_view kPrefix = "Level_", kSuffix = ".json";
+  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return false;
+  const std::string_view numbers = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  const size_t split = numbers.find('_');
+  if (split == std::string_view::npos || split == 0 || split + 1 == numbers.size()) return false;
+  auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(numbers.substr(0, split)) && digits(numbers.substr(split + 1));
+}
+
+}  // namespace
+
+void BuildLevel(const LevelDef& level) {
+  engine::Assets::Register(kLevelAsset, std::make_shared<const LevelDef>(level));
+  CreateGameManager(level);
+  CreateGeometry(level);
+  CreateCamera(level);
+  GameObject::Create(kPlayerSpawnPointName)->transform().SetPosition(level.spawnPoint);
+  for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);
+  for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);
+  for (const PlacedTemplateDef& pickup : level.pickups)
+    engine::Templates::Instantiate(pickup.templateName, pickup.position);
+}
+
+std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levelsDir, const LevelRefs& refs) {
+  std::vector<std::string> registered;
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(levelsDir, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  if (error) {
+    engine::Log::Error(engine::Str("no level folder at ", levelsDir.string(), ": ", error.message()));
+    return registered;
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files) {
+    if (!IsLevelFileName(file.filename().string())) {
+      engine::Log::Error(
+          engine::Str(file.string(), ": not a level file name (Level_{chapter}_{level}.json)"));
+      continue;
+    }
+    auto loaded = LoadLevel(file, refs);
+    if (!loaded.ok()) {
+      engine::Log::Error(engine::Str(file.string(), ": the level has problems and gets no scene"));
+      loaded.LogErrors();
+      continue;
+    }
+    const LevelDef level = std::move(*loaded.value);
+    registered.push_back(level.SceneName());
+    engine::SceneManager::Get().RegisterBuilder(level.SceneName(), [level] { BuildLevel(level); });
+  }
+  return registered;
+}
+
+}  // namespace content

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/level_loader.h"
+
+namespace content_testing {
+
+// A small level holding one of everything a level file can hold: two waves along -x, a wall, a prop,
+// a pick-up, a "Death" zone with a revive point, an "EnemySpace" zone, a dialog and a boss arena.
+inline constexpr const char* kLevelText = R"({
+  "chapter": 2, "level": 3,
+  "unlockOnWin": {"chapter": 2, "level": 4},
+  "maxCoinRewards": 7,
+  "bounds": {"center": [-10, 2, 0], "size": [30, 8, 10]},
+  "floor": {"center": [-10, -0.5, 0], "size": [28, 1, 8]},
+  "camera": {"minLeft": 0, "maxRight": -20},
+  "spawnPoint": [2, 0, 0],
+  "walls": [{"name": "BackWall", "center": [-10, 2, -4.5], "size": [28, 4, 1]},
+            {"name": "FrontEdge", "center": [-10, 2, 4.5], "size": [28, 4, 1], "visible": false}],
+  "props": [{"name": "Barrel", "center": [-6, 0.6, 2.5], "size": [0.8, 1.2, 0.8], "shape": "Cylinder"}],
+  "waves": [
+    {"name": "First", "area": {"center": [-4, 2, 0], "size": [8, 4, 8]},
+     "spawners": [{"enemy": "Character_PunkGuy", "preset": "NOVICE", "count": 2,
+                   "positions": [[-5, 0, 1], [-6, 0, -1]], "weapon": "Knife"}]},
+    {"area": {"center": [-14, 2, 0], "size": [10, 4, 8]},
+     "spawners": [{"enemy": "Character_AxeMan", "rank": 1, "positions": [[-15, 0, 0]], "tactic": "STANDSTILL"},
+                  {"enemy": "Random", "positions": [[-16, 0, 2]], "walkSpeed": "slow"}]}
+  ],
+  "pickups": [{"template": "PickupKnife01", "position": [-2, 0.5, 1]}],
+  "deathZones": [{"center": [-20, -1.5, 0], "size": [4, 1, 8], "revivePoint": [-16, 0, 0]}],
+  "enemySpaceZones": [{"center": [-18, 2, 0], "size": [4, 4, 8]}],
+  "dialogTriggers": [{"center": [-1, 1, 0], "size": [1, 2, 8], "levelStart": true,
+                      "lines": [{"type": "PLAYER", "speaker": "hero", "dialog": "intro1"}]}],
+  "bossArena": {"trigger": {"center": [-19, 2, 0], "size": [1, 4, 8]},
+                "walls": [{"center": [-12, 2, 0], "size": [1, 4, 8]}], "cameraLock": [-16, 2, 10]}
+})";
+
+// The pick-up templates the fixture may refer to.
+inline content::LevelRefs FixtureRefs() { return {{"PickupKnife01", "PickupPan"}}; }
+
+}  // namespace content_testing
