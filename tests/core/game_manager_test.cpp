@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/audio_manager.h"
 #include "core/game_constants.h"
 #include "core/game_manager.h"
 #include "core/score_manager.h"
+#include "engine/audio/recording_audio.h"
 #include "engine/core/world.h"
 #include "support/test_world.h"
 
@@ -31,6 +33,18 @@ TEST_F(GameManagerTest, CreationSetsTheInstancesAndStartAppliesTheDifficulty) {
   EXPECT_NE(ScoreManager::instance.Get(), nullptr);
   t.Step();
   EXPECT_EQ(GC::curHealthMultiplier.Get(), 4);
+}
+
+TEST_F(GameManagerTest, LevelStartPlaysTheInLevelMusicAndAWinOrLossResetsItsSpeed) {
+  auto& audio = static_cast<engine::RecordingAudio&>(
+      t.world().SetService<engine::AudioDevice>(std::make_unique<engine::RecordingAudio>()));
+  engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+  GameManager* gm = MakeLevel(1, 1);
+  t.Step();
+  EXPECT_EQ(audio.music(), "inGameMusic");
+  audio.SetMusicSpeed(1.3f);
+  gm->WinLevel();
+  EXPECT_FLOAT_EQ(audio.musicSpeed(), 1.0f);
 }
 
 TEST_F(GameManagerTest, WinStoresStarsAtTheExactThresholds) {
