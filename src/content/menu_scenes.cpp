@@ -4,6 +4,8 @@
 
 #include "content/ui_parts.h"
 #include "core/fps_counter.h"
+#include "core/game_constants.h"
+#include "core/level_load.h"
 #include "core/scene_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -22,12 +24,13 @@ struct MenuPlaceholder {
   const char* scene;
   const char* title;
   const char* backTo;
+  bool play = false;  // offers the chosen level of the current chapter
 };
 
 constexpr MenuPlaceholder kMenus[] = {
-    {"MainMenu", "MAIN MENU", "Garage"},
+    {"MainMenu", "MAIN MENU", "Garage", true},
     {"Garage", "GARAGE", "MainMenu"},
-    {"ChapterSelect", "CHAPTER SELECT", "Garage"},
+    {"ChapterSelect", "CHAPTER SELECT", "Garage", true},
     {"Store", "STORE", ""},
     {"Settings", "SETTINGS", ""},
     {"Language", "LANGUAGE", ""},
@@ -46,9 +49,16 @@ void Back(engine::GameObject* screen, const std::string& backTo) {
   loader->LoadScene("", backTo, SceneLoader::ALLLoadSceneMode::UNLOAD_AND_LOAD, screen);
 }
 
+// Enters the saved current chapter's chosen level; the persistent loader owns the load sequence.
+void Play() {
+  if (SceneLoader* loader = SceneLoader::instance.Get())
+    loader->StartCoroutine(LevelLoad::Run(GameConstants::CurrentChapter, GameConstants::CurrentLevel), "LevelLoad");
+}
+
 void BuildPlaceholder(const MenuPlaceholder& menu) {
   engine::GameObject* canvas = MakeCanvas(menu.scene, menu.backTo[0] ? 10 : 20);
   engine::GameObject* panel = MakeTitledPanel(canvas, menu.title);
+  if (menu.play) MakeButton("PlayButton", panel, "PLAY", {0, 0})->onClick.AddListener(Play);
   engine::Button* back = MakeButton("BackButton", panel, "BACK", {0, -330});
   const std::string backTo = menu.backTo;
   back->onClick.AddListener([screen = engine::Handle<engine::GameObject>(canvas), backTo] {
