@@ -2,6 +2,7 @@
 
 #include "combat/damage_object.h"
 #include "combat/player_combat.h"
+#include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 
 void StaticWeapon::OnTriggerEnter(engine::Collider& other) {

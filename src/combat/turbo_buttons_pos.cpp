@@ -1,5 +1,6 @@
 #include "combat/turbo_buttons_pos.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/ui/rect_transform.h"
 

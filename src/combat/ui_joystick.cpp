@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/virtual_axes.h"
 #include "engine/ui/rect_transform.h"
