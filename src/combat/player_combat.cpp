@@ -46,7 +46,13 @@ void PlayerCombat::SetState(UNITSTATE s) {
   if (playerState) playerState->currentState = s;
 }
 
+void PlayerCombat::Awake() {
+  if (GameManager* level = GameManager::instance.Get()) level->player = this;
+}
+
 void PlayerCombat::Start() {
+  // The hero may be created before the level controller; it claims the level once both exist.
+  if (GameManager* level = GameManager::instance.Get(); level && !level->player) level->player = this;
   const std::string& n = gameObject().name;
   animator = GetComponentInChildren<UnitAnimator>();
   playerState = GetComponent<UnitState>();

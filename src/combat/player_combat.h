@@ -118,6 +118,8 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   bool developerMode = false;
 
   static void RegisterMethods(engine::MethodTable& methods);
+  // Makes itself the level's player (GameManager.player).
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

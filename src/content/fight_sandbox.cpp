@@ -6,10 +6,12 @@
 #include "combat/health_system.h"
 #include "combat/player_spawn_point.h"
 #include "combat/ui_button.h"
+#include "combat/ui_joystick.h"
 #include "content/catalogue_content.h"
 #include "content/hero_content.h"
 #include "content/projectile_content.h"
 #include "content/sandbox_target.h"
+#include "content/ui_parts.h"
 #include "core/catalogue_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 namespace content {
 namespace {
@@ -74,16 +77,37 @@ void AddTarget() {
   figure->costume.shirt = {0.35f, 0.35f, 0.38f, 1};
 }
 
+// A round on-screen button captioned with its action.
 void AddButton(engine::GameObject& canvas, const char* action, engine::Vector2 at, engine::Color colour) {
   engine::GameObject* button = engine::GameObject::Create(std::string(action) + " Button", &canvas);
   auto* rect = button->AddComponent<engine::RectTransform>();
   rect->SetAnchors({1, 0}, {1, 0});
   rect->anchoredPosition = at;
   rect->sizeDelta = {130, 130};
-  button->AddComponent<engine::UiImage>()->SetColor(colour);
+  auto* picture = button->AddComponent<engine::UiImage>();
+  picture->SetPicture("circle");
+  picture->SetColor(colour);
+  engine::UiText* caption = MakeLabel("Caption", button, action, 30, {}, {130, 130});
+  caption->outlineColor = {0, 0, 0, 0.8f};
   auto* control = button->AddComponent<UIButton>();
   control->actionDown = action;
   control->actionUp = action;
+}
+
+// The joystick region at the bottom left: a ring with a knob, driving the virtual axes.
+void AddJoystick(engine::GameObject& canvas) {
+  engine::GameObject* region = engine::GameObject::Create("Joystick", &canvas);
+  auto* rect = region->AddComponent<engine::RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->anchoredPosition = {240, 240};
+  rect->sizeDelta = {320, 320};
+  auto* ring = region->AddComponent<engine::UiImage>();
+  ring->SetPicture("circle");
+  ring->SetColor({1, 1, 1, 0.18f});
+  engine::GameObject* knob = MakePicture("Knob", region, "circle", {1, 1, 1, 0.55f}, {}, {130, 130});
+  auto* joystick = region->AddComponent<UIJoystick>();
+  joystick->handle = knob->GetComponent<engine::RectTransform>();
+  joystick->radius = 100;
 }
 
 void AddTouchControls() {
@@ -94,6 +118,7 @@ void AddTouchControls() {
   AddButton(*canvas, "Jump", {-110, 70}, {0.3f, 0.7f, 0.35f, 0.7f});
   AddButton(*canvas, "Defend", {-480, 80}, {0.3f, 0.5f, 0.9f, 0.7f});
   AddButton(*canvas, "Grab", {-330, 260}, {0.7f, 0.4f, 0.8f, 0.7f});
+  AddJoystick(*canvas);
 }
 
 void BuildFightSandbox() {
@@ -107,6 +132,8 @@ void BuildFightSandbox() {
 
 }  // namespace
 
-void RegisterFightSandbox() { engine::SceneManager::Get().RegisterBuilder(kFightSandboxScene, BuildFightSandbox); }
+void RegisterFightSandbox() {
+  engine::SceneManager::Get().RegisterBuilder(kFightSandboxScene, BuildFightSandbox);
+}
 
 }  // namespace content
