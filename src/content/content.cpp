@@ -5,6 +5,7 @@
 #include "content/boot_scene.h"
 #include "content/catalogue_content.h"
 #include "core/catalogue_loader.h"
+#include "content/fight_rig.h"
 #include "content/game_settings_content.h"
 #include "content/hero_content.h"
 #include "content/level_loader.h"
@@ -29,6 +30,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   } else {
     for (std::string& e : catalogue.errors) errors.push_back(std::move(e));
   }
+  RegisterFightRig();
   RegisterBootScene(dataDir);
   RegisterLoadingScene();
   RegisterMenuScenes();

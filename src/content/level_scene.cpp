@@ -5,6 +5,9 @@
 #include <memory>
 #include <string_view>
 
+#include "combat/player_spawn_point.h"
+#include "content/fight_rig.h"
+#include "content/projectile_content.h"
 #include "core/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -23,10 +26,6 @@ namespace content {
 namespace {
 using engine::GameObject;
 using engine::Vector3;
-
-// The follow camera's rest distance and height above the hero; the level camera starts there.
-constexpr float kCameraDistance = 10;
-constexpr float kCameraHeight = 2;
 
 GameObject* CreateSolid(const SolidDef& solid, int layer) {
   GameObject* object = GameObject::Create(solid.name);
@@ -75,14 +74,15 @@ void CreateGeometry(const LevelDef& level) {
   engine::NavMesh::Install(engine::World::Current(), source);
 }
 
-void CreateCamera(const LevelDef& level) {
-  GameObject* object = GameObject::Create("MainCamera");
-  object->tag = engine::Camera::kMainCameraTag;
-  object->AddComponent<engine::Camera>();
+// The follow camera between the level's limits, the input hub, the on-screen controls and the hero.
+void CreateFightRig(const LevelDef& level) {
   const float x = engine::Mathf::Clamp(level.spawnPoint.x, level.camera.maxRight, level.camera.minLeft);
-  object->transform().SetPosition({x, level.spawnPoint.y + kCameraHeight, kCameraDistance});
-  // A half turn about the vertical: the camera looks back along -z at the stage.
-  object->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
+  PlaceGameCamera({x, level.spawnPoint.y, level.spawnPoint.z}, level.camera.minLeft, level.camera.maxRight);
+  engine::Templates::Instantiate(kInputManagerTemplate);
+  engine::Templates::Instantiate(kTouchControlsTemplate);
+  GameObject* spawn = GameObject::Create(kPlayerSpawnPointName);
+  spawn->transform().SetPosition(level.spawnPoint);
+  spawn->AddComponent<PlayerSpawnPoint>();
 }
 
 // "Level_" + digits + "_" + digits + ".json".
@@ -104,8 +104,7 @@ void BuildLevel(const LevelDef& level) {
   engine::Assets::Register(kLevelAsset, std::make_shared<const LevelDef>(level));
   CreateGameManager(level);
   CreateGeometry(level);
-  CreateCamera(level);
-  GameObject::Create(kPlayerSpawnPointName)->transform().SetPosition(level.spawnPoint);
+  CreateFightRig(level);
   for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);
   for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);
   for (const PlacedTemplateDef& pickup : level.pickups)

@@ -1,3 +1,5 @@
+#include "combat/camera_follow.h"
+#include "content/fight_rig.h"
 #include "content/level_scene.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,7 @@ class LevelSceneTest : public testing::Test {
     Write("notes.json", "{}");
     engine::BulletPhysicsWorld::Install(t.world());
     engine::Templates::Get().Register("PickupKnife01", [] { return GameObject::Create("PickupKnife01"); });
+    content::RegisterFightRig();
   }
   ~LevelSceneTest() override { std::filesystem::remove_all(dir); }
 
@@ -123,9 +126,11 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheLevelOfItsFile) {
 
   engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
-  EXPECT_EQ(camera->gameObject().transform().position(), (Vector3{0, 2, 10}));
-  const Vector3 toStage = camera->WorldToCameraPoint({0, 2, 0});
-  EXPECT_GT(toStage.z, 0) << "the camera looks at the stage";
+  auto* follow = camera->GetComponentInParent<CameraFollow>();
+  ASSERT_NE(follow, nullptr) << "the main camera sits on the follow rig";
+  EXPECT_EQ(follow->MaxRight, -20);
+  EXPECT_EQ(follow->MinLeft, 0);
+  EXPECT_FLOAT_EQ(follow->transform().position().x, 0) << "the rig starts at the spawn point, inside its limits";
 
   auto level = engine::Assets::Load<content::LevelDef>(content::kLevelAsset);
   ASSERT_NE(level, nullptr);
