@@ -33,7 +33,7 @@ constexpr float kSlamSpeed = 10;
 void EnemyAI::Knockdown(engine::GameObject* inflictor) {
   if (isBossAI || isDead) return;
   AgentOn(false);
-  AnimBool("Defend", false);
+  AnimReset("Defend");
   StopCoroutine("KnockDownSequence");
   StartCoroutine(KnockDownSequenceAI(inflictor), "KnockDownSequence");
 }

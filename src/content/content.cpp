@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/boot_scene.h"
+#include "content/enemy_content.h"
 #include "content/catalogue_content.h"
 #include "core/catalogue_loader.h"
 #include "content/game_settings_content.h"
@@ -17,6 +18,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   if (catalogue.ok()) {
     RegisterCatalogue(*catalogue.value);
     for (std::string& e : RegisterHeroTemplates(*catalogue.value, dataDir)) errors.push_back(std::move(e));
+    for (std::string& e : RegisterEnemyTemplates(dataDir)) errors.push_back(std::move(e));
   } else {
     for (std::string& e : catalogue.errors) errors.push_back(std::move(e));
   }
