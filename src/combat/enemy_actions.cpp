@@ -93,9 +93,12 @@ void EnemyActions::OnStart() {
     useCombo = true;
     attackRangeDistance = engine::Random::Range(1.0f, 1.7f);
   }
-  if (isBossAI && AudioManager::instance) AudioManager::instance->PlayMusic(AudioManager::AllMusics::BOSSFIGHT);
-  if (IsType(AllEnemyTypes::Crate)) target = engine::GameObject::FindWithTag("Crate");
-  else if (!target) target = engine::GameObject::FindWithTag("Player");
+  if (isBossAI && AudioManager::instance)
+    AudioManager::instance->PlayMusic(AudioManager::AllMusics::BOSSFIGHT);
+  if (IsType(AllEnemyTypes::Crate))
+    target = engine::GameObject::FindWithTag("Crate");
+  else if (!target)
+    target = engine::GameObject::FindWithTag("Player");
   playerCombat = target ? target->GetComponent<PlayerCombat>() : nullptr;
   EnemyManager::getActiveEnemies();
   if (canDefendDuringAttack) defendableStates.push_back(UNITSTATE::ATTACK);
@@ -120,7 +123,8 @@ void EnemyActions::OnStart() {
 std::string EnemyActions::GetRandomName() {
   if (enemyNamesList.empty()) {
     engine::Log::Info(
-        "no list of names was found, please create 'EnemyNames.txt' that contains a list of enemy names and put "
+        "no list of names was found, please create 'EnemyNames.txt' that contains a list of enemy names and "
+        "put "
         "it in the 'Resources' folder.");
     return "";
   }
@@ -145,8 +149,9 @@ void EnemyActions::LookAtTarget(engine::GameObject* t) {
   if (!triggered || IsType(AllEnemyTypes::Boss_2_9) || jumped || !t) return;
   currentDirection = t->transform().position().x >= transform().position().x ? 1 : -1;
   SetAnimDirection();
-  const engine::Vector3 want = engine::Vector3::RotateTowards(
-      transform().forward(), {0, 0, static_cast<float>(currentDirection)}, rotationSpeed * engine::Time::DeltaTime(), 0);
+  const engine::Vector3 want =
+      engine::Vector3::RotateTowards(transform().forward(), {0, 0, static_cast<float>(currentDirection)},
+                                     rotationSpeed * engine::Time::DeltaTime(), 0);
   transform().SetRotation(engine::Quaternion::LookRotation(want));
 }
 
@@ -180,9 +185,9 @@ bool EnemyActions::IsGrounded() {
   const float length = (body ? body->height : 0) / 2 + 0.1f;
   const engine::Vector3 from = transform().position() + centre;
   bool hit = false;
-  for (const engine::RaycastHit& h : engine::Physics::RaycastAll(from, engine::Vector3::down(), length,
-                                                                 engine::LayerMask::kEverything,
-                                                                 engine::QueryTriggers::Ignore)) {
+  for (const engine::RaycastHit& h :
+       engine::Physics::RaycastAll(from, engine::Vector3::down(), length, engine::LayerMask::kEverything,
+                                   engine::QueryTriggers::Ignore)) {
     if (!h.collider || h.collider->gameObject().GetComponentInParent<EnemyActions>() == this) continue;
     hit = true;
     break;
@@ -327,7 +332,8 @@ void EnemyActions::FixedUpdateActions() {
     if (!isBossAI && !attackWalk && distance > 1.2f) AnimFloat("MovementSpeed", 0.2f);
   }
   const bool engage = enemyTactic == ENEMYTACTIC::ENGAGE;
-  if (!isDead && canWalkKnocked && distance > 4 && distance <= sightDistance && engage && triggered && !isBossAI) {
+  if (!isDead && canWalkKnocked && distance > 4 && distance <= sightDistance && engage && triggered &&
+      !isBossAI) {
     AgentOn(true);
     if (agent) agent->speed = 2;
   } else {
@@ -342,7 +348,8 @@ void EnemyActions::FixedUpdateActions() {
     AgentOn(false);
     if (rb) rb->SetVelocity(engine::Vector3::zero());
   }
-  if (triggered && !isBossAI && distance > 3 && engage && canWalkKnocked && distance < sightDistance) AgentOn(true);
+  if (triggered && !isBossAI && distance > 3 && engage && canWalkKnocked && distance < sightDistance)
+    AgentOn(true);
   if (updateVelocity && rb) {
     rb->SetVelocity(fixedVelocity);
     updateVelocity = false;

@@ -37,8 +37,19 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
  public:
   // The special behaviour of a body; the boss values pair a body with its boss script.
   enum class AllEnemyTypes : int32_t {
-    Normal = 0, SuicideBomber = 1, AxeMan = 2, Ninja = 3, Bomber = 4, Crateseeker = 5, Crate = 6,
-    Boss_2_4 = 7, Boss_1_6 = 8, Boss_2_9 = 9, Boss_3_6 = 10, Boss_3_12 = 11, Boss_4_6 = 12,
+    Normal = 0,
+    SuicideBomber = 1,
+    AxeMan = 2,
+    Ninja = 3,
+    Bomber = 4,
+    Crateseeker = 5,
+    Crate = 6,
+    Boss_2_4 = 7,
+    Boss_1_6 = 8,
+    Boss_2_9 = 9,
+    Boss_3_6 = 10,
+    Boss_3_12 = 11,
+    Boss_4_6 = 12,
   };
   using Gender = ::Gender;
 
@@ -111,16 +122,22 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   float distance = 0;
   engine::Vector3 fixedVelocity;
   bool updateVelocity = false;
-  std::vector<UNITSTATE> NoMovementStates{UNITSTATE::DEATH,       UNITSTATE::ATTACK, UNITSTATE::DEFEND,
-                                          UNITSTATE::GROUNDHIT,   UNITSTATE::HIT,    UNITSTATE::IDLE,
-                                          UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::STANDUP,
+  std::vector<UNITSTATE> NoMovementStates{UNITSTATE::DEATH,
+                                          UNITSTATE::ATTACK,
+                                          UNITSTATE::DEFEND,
+                                          UNITSTATE::GROUNDHIT,
+                                          UNITSTATE::HIT,
+                                          UNITSTATE::IDLE,
+                                          UNITSTATE::KNOCKDOWNGROUNDED,
+                                          UNITSTATE::STANDUP,
                                           UNITSTATE::PICKUPITEM};
-  std::vector<UNITSTATE> HitableStates{UNITSTATE::ATTACK, UNITSTATE::DEFEND,  UNITSTATE::HIT,
-                                       UNITSTATE::IDLE,   UNITSTATE::KICK,    UNITSTATE::PUNCH,
+  std::vector<UNITSTATE> HitableStates{UNITSTATE::ATTACK,  UNITSTATE::DEFEND, UNITSTATE::HIT,
+                                       UNITSTATE::IDLE,    UNITSTATE::KICK,   UNITSTATE::PUNCH,
                                        UNITSTATE::STANDUP, UNITSTATE::WALK,   UNITSTATE::KNOCKDOWNGROUNDED,
                                        UNITSTATE::GRABBED, UNITSTATE::GRABING};
   engine::Vector3 distanceToTarget;
-  std::vector<UNITSTATE> defendableStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND, UNITSTATE::ATTACK};
+  std::vector<UNITSTATE> defendableStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND,
+                                          UNITSTATE::ATTACK};
   std::vector<UNITSTATE> attackStates{UNITSTATE::IDLE,   UNITSTATE::WALK, UNITSTATE::DEFEND,
                                       UNITSTATE::ATTACK, UNITSTATE::KICK, UNITSTATE::PUNCH};
   bool canKick = false, canPunch = false, canGrab = false;

@@ -67,9 +67,12 @@ void EnemyActions::ChooseChain() {
   if (!chains) return;
   const bool punches = canPunch && !chains->combos.empty(), kicks = canKick && !chains->kickCombo.empty();
   bool punch = false;
-  if (punches && kicks) punch = engine::Random::Range(0, 2) == 1;
-  else if (punches) punch = true;
-  else if (!kicks) return;
+  if (punches && kicks)
+    punch = engine::Random::Range(0, 2) == 1;
+  else if (punches)
+    punch = true;
+  else if (!kicks)
+    return;
   const std::vector<ComboSet>& from = punch ? chains->combos : chains->kickCombo;
   AttackList = from[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(from.size())))].combo;
   isUsingPunchCombo = punch;
@@ -146,7 +149,8 @@ bool EnemyActions::WeaponAttack(const std::string& animeTrigger) {
   }
   const Weapon& w = *currentWeapon;
   if (!w.isThrowWeapon) {
-    if (w.degenerateType == DEGENERATETYPE::DEGENERATEONUSE && w.timesToUse <= 1 && !w.weaponToSpawnOnDestroy.empty()) {
+    if (w.degenerateType == DEGENERATETYPE::DEGENERATEONUSE && w.timesToUse <= 1 &&
+        !w.weaponToSpawnOnDestroy.empty()) {
       lastAttackTime = Now() + 1;
       AnimTrigger("SwingWeapon");
       // Without this the unit would wait in ATTACK for a Ready that no step schedules.
@@ -210,7 +214,8 @@ engine::Routine EnemyActions::SpawnProjectileAI(std::string name, float delay) {
   if (bulletSpawnPoint) {
     auto* marker = bulletSpawnPoint->GetComponentInChildren<ProjectileSpawnPos>();
     if (!marker) co_return;
-    made = engine::Templates::Instantiate(name, marker->transform().position(), bulletSpawnPoint->transform().rotation());
+    made = engine::Templates::Instantiate(name, marker->transform().position(),
+                                          bulletSpawnPoint->transform().rotation());
   } else {
     engine::GameObject* bone = weaponBoneParent ? weaponBoneParent.Get() : &gameObject();
     made = engine::Templates::Instantiate(name, bone->transform().position());
@@ -236,7 +241,8 @@ void EnemyActions::SpawnProjectileCoroutine() {
 
 void EnemyActions::CheckForHit() {
   if (!lastAttack) lastAttack = DamageObject(0, &gameObject());
-  const HitBox box = HitBox::For(transform().position(), static_cast<DIRECTION>(currentDirection), *lastAttack, hitZRange);
+  const HitBox box =
+      HitBox::For(transform().position(), static_cast<DIRECTION>(currentDirection), *lastAttack, hitZRange);
   const std::vector<engine::Collider*> colliders = box.Overlaps(HitLayerMask);
   bool touched = false;
   StrikeVictims(colliders, touched);
@@ -263,15 +269,19 @@ void EnemyActions::StrikeVictims(const std::vector<engine::Collider*>& colliders
     if (!IsType(AllEnemyTypes::Boss_1_6)) AgentOn(false);
     auto* victim = collider->gameObject().GetComponentInParent<IDamagable<DamageObject>>();
     // An object with several colliders in the box is struck once per check.
-    if (!victim || victim == this || std::find(struck.begin(), struck.end(), victim) != struck.end()) continue;
+    if (!victim || victim == this || std::find(struck.begin(), struck.end(), victim) != struck.end())
+      continue;
     struck.push_back(victim);
     touched = true;
     if (health) health->SendHealthUpdateEvent();
-    if (isUsingPunchCombo) lastAttack->damage = punchDamage * GameConstants::curPunchMultiplier.Get();
-    else lastAttack->damage = kickDamage * GameConstants::curKickMultiplier.Get();
+    if (isUsingPunchCombo)
+      lastAttack->damage = punchDamage * GameConstants::curPunchMultiplier.Get();
+    else
+      lastAttack->damage = kickDamage * GameConstants::curKickMultiplier.Get();
     if (currentWeapon && !currentWeapon->weaponName.empty())
       lastAttack->damage = bulletDamage * GameConstants::curWeaponMultiplier.Get();
-    if (GameManager* level = GameManager::instance.Get(); level && HeroState(playerCombat.Get()) != UNITSTATE::KNOCKDOWN)
+    if (GameManager* level = GameManager::instance.Get();
+        level && HeroState(playerCombat.Get()) != UNITSTATE::KNOCKDOWN)
       level->score = engine::Mathf::Clamp(level->score - ScoreManager::enemyKillScore3Hits, 0, 100000000);
     DamageObject dealt = *lastAttack;
     victim->Hit(dealt);

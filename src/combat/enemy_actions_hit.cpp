@@ -32,7 +32,8 @@ constexpr float kKnockdownWaitLimit = 3;
 
 PlayerCombat* FindHeroCombat() {
   for (engine::GameObject* object : engine::World::Current().Objects())
-    if (auto* combat = object->GetComponent<PlayerCombat>(); combat && object->activeInHierarchy()) return combat;
+    if (auto* combat = object->GetComponent<PlayerCombat>(); combat && object->activeInHierarchy())
+      return combat;
   return nullptr;
 }
 
@@ -101,7 +102,8 @@ void EnemyActions::Hit(DamageObject& d) {
     return;
   }
   TurnToDir(FacingTowards(d.inflictor, transform().position().x));
-  if (IsType(AllEnemyTypes::Boss_2_4) || IsType(AllEnemyTypes::Boss_2_9) || IsType(AllEnemyTypes::Boss_3_12)) {
+  if (IsType(AllEnemyTypes::Boss_2_4) || IsType(AllEnemyTypes::Boss_2_9) ||
+      IsType(AllEnemyTypes::Boss_3_12)) {
     Invoke("Ready", hitRecoveryTime);
     return;
   }
@@ -126,7 +128,8 @@ void EnemyActions::TakeDamage(DamageObject& d) {
 }
 
 void EnemyActions::Reward() {
-  const int coins = std::max(1, maxNumOfCoinsRewarded) * (static_cast<int>(GameConstants::LevelType.Get()) + 1);
+  const int coins =
+      std::max(1, maxNumOfCoinsRewarded) * (static_cast<int>(GameConstants::LevelType.Get()) + 1);
   if (ObjectPool::instance)
     if (engine::GameObject* bundle = ObjectPool::instance->InstantiateEnemyCoinFromPool(coins)) {
       bundle->transform().SetPosition(transform().position() + engine::Vector3{0, 2.5f, 0});

@@ -25,7 +25,8 @@ void EnemyActions::SetArmedRanges() {
 
 void EnemyActions::DestroyHeldModel() {
   engine::GameObject* bone = weaponBoneParent.Get();
-  if (bone && bone->transform().childCount() > 0) engine::Destroy(&bone->transform().GetChild(0)->gameObject());
+  if (bone && bone->transform().childCount() > 0)
+    engine::Destroy(&bone->transform().GetChild(0)->gameObject());
 }
 
 void EnemyActions::PickupWeapon() {
@@ -42,14 +43,16 @@ void EnemyActions::PickupWeapon() {
   const engine::Vector3 own = transform().position();
   for (engine::GameObject* object : engine::World::Current().Objects()) {
     auto* pickup = object->GetComponent<WeaponPickup>();
-    if (!pickup || !object->activeInHierarchy() || object->destroyPending() || pickup->picked || !pickup->weapon)
+    if (!pickup || !object->activeInHierarchy() || object->destroyPending() || pickup->picked ||
+        !pickup->weapon)
       continue;
     if (engine::Vector3::Distance(own, object->transform().position()) >= 1) continue;
     const bool crate = IsCrate(pickup->weapon->weaponName);
     if (alwaysFollowCrate) {
       if (hasCrate) return;
       if (!crate) continue;
-      if (AudioManager::instance) AudioManager::instance->PlayOneShot(AudioManager::AllSounds::FEMALE_CRATE_PICKUP);
+      if (AudioManager::instance)
+        AudioManager::instance->PlayOneShot(AudioManager::AllSounds::FEMALE_CRATE_PICKUP);
       AnimBool("PickupCrate", true);
       AnimFloat("HasCrate", 1);
       pickupItem(*object);
@@ -132,7 +135,8 @@ engine::Routine EnemyActions::DropCurrentWeapon(float delay) {
   co_await engine::WaitForSeconds{delay};
   if (currentWeapon && !currentWeapon->weaponName.empty()) {
     const std::string pickUp =
-        Inventory::instance ? Inventory::instance->GetPickUpNameFromCurrentWeapon(currentWeapon->weaponName) : "";
+        Inventory::instance ? Inventory::instance->GetPickUpNameFromCurrentWeapon(currentWeapon->weaponName)
+                            : "";
     engine::Log::Info("should drop weapon " + pickUp);
     if (engine::GameObject* dropped =
             pickUp.empty() ? nullptr : engine::Templates::Instantiate(pickUp, transform().position())) {

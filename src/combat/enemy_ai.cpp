@@ -87,8 +87,10 @@ void EnemyAI::Update() {
   attackWalk = false;
   if (isDead) return;
   StepBackFromHero();
-  if (targetSpotted) AI();
-  else if (distanceToTarget.magnitude() < sightDistance) targetSpotted = true;
+  if (targetSpotted)
+    AI();
+  else if (distanceToTarget.magnitude() < sightDistance)
+    targetSpotted = true;
   if (attackWalk) {
     AnimFloat("MovementSpeed", -0.4f);
     AnimBool("AttackWalk", true);
@@ -126,9 +128,12 @@ void EnemyAI::StepBackFromHero() {
   const DIRECTION heroFacing = playerMovement->currentDirection;
   const bool heroMoves = playerMovement->rb && playerMovement->rb->velocity().x != 0;
   float goal = 0;
-  if (currentDirection == -1 && heroFacing == DIRECTION::Left && heroMoves) goal = target->transform().position().x + 1.5f;
-  else if (currentDirection == 1 && heroFacing == DIRECTION::Right && heroMoves) goal = target->transform().position().x - 1.5f;
-  else return;
+  if (currentDirection == -1 && heroFacing == DIRECTION::Left && heroMoves)
+    goal = target->transform().position().x + 1.5f;
+  else if (currentDirection == 1 && heroFacing == DIRECTION::Right && heroMoves)
+    goal = target->transform().position().x - 1.5f;
+  else
+    return;
   const engine::Vector3 own = transform().position();
   transform().SetPosition({engine::Mathf::Lerp(own.x, goal, 5 * engine::Time::DeltaTime()), own.y, own.z});
   AnimFloat("MovementSpeed", -0.4f);
@@ -152,7 +157,8 @@ void EnemyAI::AI() {
     currentWeapon.reset();
   if (triggered && !IsType(AllEnemyTypes::Boss_3_12)) LookAtTarget(target.Get());
   if (IsType(AllEnemyTypes::AxeMan) && Now() - lastAttackTime > weaponAttackInterval + 3 &&
-      range != RANGE::ATTACKRANGE && std::abs(transform().position().z - target->transform().position().z) < 0.3f) {
+      range != RANGE::ATTACKRANGE &&
+      std::abs(transform().position().z - target->transform().position().z) < 0.3f) {
     ThrowNew("Axe", "ThrowAxe");
     axemanRecovered = false;
     enemyState = UNITSTATE::ATTACK;
@@ -175,8 +181,7 @@ bool EnemyAI::TypeRow() {
       }
       return false;
     case AllEnemyTypes::Bomber:
-      if (sinceAttack > weaponAttackInterval &&
-          std::abs(distanceToTarget.x) < 2 * sightDistance) {
+      if (sinceAttack > weaponAttackInterval && std::abs(distanceToTarget.x) < 2 * sightDistance) {
         lastAttackTime = Now();
         ThrowNew("Bomb", "ThrowGrenade");
         enemyState = UNITSTATE::ATTACK;
@@ -211,7 +216,8 @@ bool EnemyAI::TypeRow() {
 bool EnemyAI::RangedWeaponStep() {
   if (!currentWeapon || !(currentWeapon->isShootWeapon || currentWeapon->isThrowWeapon)) return false;
   Weapon& w = *currentWeapon;
-  if (Now() - lastAttackTime <= attackInterval || w.weaponName.empty() || !PlayerIsWithinRange()) return false;
+  if (Now() - lastAttackTime <= attackInterval || w.weaponName.empty() || !PlayerIsWithinRange())
+    return false;
   const std::string trigger = w.damageObject.animTrigger;
   if (alwaysFollowCrate && w.weaponName == "Crate") {
     if (Now() - weaponEquipTime < 2) return false;
@@ -223,8 +229,7 @@ bool EnemyAI::RangedWeaponStep() {
   if (w.weaponName != "Crate" && w.timesToUse > 1) {
     ATTACK(true, trigger);
   } else if (w.weaponName != "Crate") {
-    if (!w.weaponToSpawnOnDestroy.empty())
-      StartCoroutine(SpawnProjectileAI(w.weaponToSpawnOnDestroy, 0.2f));
+    if (!w.weaponToSpawnOnDestroy.empty()) StartCoroutine(SpawnProjectileAI(w.weaponToSpawnOnDestroy, 0.2f));
     w.weaponName.clear();
     DestroyHeldModel();
     AnimTrigger("SwingWeapon");
@@ -239,17 +244,28 @@ void EnemyAI::MovementStep() {
   const bool path = agent && agent->enabled();
   if (range != RANGE::ATTACKRANGE) {
     switch (enemyTactic) {
-      case ENEMYTACTIC::ENGAGE: WalkTo(attackRangeDistance, 0, path); break;
-      case ENEMYTACTIC::KEEPCLOSEDISTANCE: WalkTo(closeRangeDistance, RangeMarging, path); break;
-      case ENEMYTACTIC::KEEPMEDIUMDISTANCE: WalkTo(midRangeDistance, RangeMarging, path); break;
-      case ENEMYTACTIC::KEEPFARDISTANCE: WalkTo(farRangeDistance, RangeMarging, path); break;
-      case ENEMYTACTIC::STANDSTILL: Ready(); break;
+      case ENEMYTACTIC::ENGAGE:
+        WalkTo(attackRangeDistance, 0, path);
+        break;
+      case ENEMYTACTIC::KEEPCLOSEDISTANCE:
+        WalkTo(closeRangeDistance, RangeMarging, path);
+        break;
+      case ENEMYTACTIC::KEEPMEDIUMDISTANCE:
+        WalkTo(midRangeDistance, RangeMarging, path);
+        break;
+      case ENEMYTACTIC::KEEPFARDISTANCE:
+        WalkTo(farRangeDistance, RangeMarging, path);
+        break;
+      case ENEMYTACTIC::STANDSTILL:
+        Ready();
+        break;
     }
   } else {
     AttackInRange();
   }
   if (hasCrate && rb) AnimFloat("MovementSpeed", rb->velocity().sqrMagnitude());
-  const bool heroMoves = playerMovement && playerMovement->rb && playerMovement->rb->velocity().magnitude() > 0.1f;
+  const bool heroMoves =
+      playerMovement && playerMovement->rb && playerMovement->rb->velocity().magnitude() > 0.1f;
   if (attackWalk && heroMoves) {
     AnimFloat("MovementSpeed", -0.4f);
     AnimBool("AttackWalk", true);
@@ -258,7 +274,8 @@ void EnemyAI::MovementStep() {
 
 void EnemyAI::AttackInRange() {
   if (IsType(AllEnemyTypes::Boss_1_6) && !(axeStuck || spinningBoss)) return;
-  if (!isBossAI && currentWeapon && Now() - lastAttackTime > 1) ATTACK(true, currentWeapon->damageObject.animTrigger);
+  if (!isBossAI && currentWeapon && Now() - lastAttackTime > 1)
+    ATTACK(true, currentWeapon->damageObject.animTrigger);
   if (Now() - lastAttackTime > attackInterval) {
     const bool named = currentWeapon && !currentWeapon->weaponName.empty();
     ATTACK(named, named ? currentWeapon->damageObject.animTrigger : "");

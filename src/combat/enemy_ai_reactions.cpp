@@ -143,8 +143,10 @@ void EnemyAI::Death() {
   Move(engine::Vector3::zero(), 0);
   EnemyManager::RemoveEnemyFromList(&gameObject());
   gameObject().layer = kDefaultLayer;
-  if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED) StartCoroutine(GroundHit(), "GroundHit");
-  else if (!bomber) AnimTrigger(engine::Random::Range(0, 2) == 0 ? "Death" : "Death2");
+  if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED)
+    StartCoroutine(GroundHit(), "GroundHit");
+  else if (!bomber)
+    AnimTrigger(engine::Random::Range(0, 2) == 0 ? "Death" : "Death2");
   if (UnitAnimator* a = Anim()) a->StartCoroutine(a->FlickerCoroutine(2), "FlickerCoroutine");
   enemyState = UNITSTATE::DEATH;
   DestroyUnit();

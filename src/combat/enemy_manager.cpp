@@ -8,7 +8,9 @@
 #include "engine/core/world.h"
 
 namespace {
-EnemyAI* AIOf(const engine::Handle<engine::GameObject>& g) { return g ? g->GetComponent<EnemyAI>() : nullptr; }
+EnemyAI* AIOf(const engine::Handle<engine::GameObject>& g) {
+  return g ? g->GetComponent<EnemyAI>() : nullptr;
+}
 }  // namespace
 
 void EnemyManager::getActiveEnemies() {

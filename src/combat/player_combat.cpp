@@ -119,7 +119,8 @@ void PlayerCombat::DeveloperKeys() {
   if (engine::Input::GetKeyDown(engine::Key::A)) {
     if (playerMovement) playerMovement->walkSpeed = 10;
     for (const auto& enemy : *EnemyManager::activeEnemies)
-      if (auto* health = enemy ? enemy->GetComponent<HealthSystem>() : nullptr) health->SubstractHealth(10000);
+      if (auto* health = enemy ? enemy->GetComponent<HealthSystem>() : nullptr)
+        health->SubstractHealth(10000);
     godModeOn = true;
   }
   if (engine::Input::GetKeyDown(engine::Key::R)) RevivePlayer();

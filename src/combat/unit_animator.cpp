@@ -96,7 +96,8 @@ void UnitAnimator::ThrowWeapon() {
   auto* enemy = unit ? unit->GetComponent<EnemyActions>() : nullptr;
   if (!enemy || !enemy->currentWeapon) return;
   const Weapon& w = *enemy->currentWeapon;
-  if (w.degenerateType == DEGENERATETYPE::DEGENERATEONUSE && w.timesToUse < 2) enemy->SpawnProjectileCoroutine();
+  if (w.degenerateType == DEGENERATETYPE::DEGENERATEONUSE && w.timesToUse < 2)
+    enemy->SpawnProjectileCoroutine();
 }
 
 void UnitAnimator::Spawn(const std::string& effect, float up) {

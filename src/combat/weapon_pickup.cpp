@@ -5,7 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/templates.h"
 
-void WeaponPickup::RegisterMethods(engine::MethodTable& m) { m.Add("OnPickupByAI", &WeaponPickup::OnPickupByAI); }
+void WeaponPickup::RegisterMethods(engine::MethodTable& m) {
+  m.Add("OnPickupByAI", &WeaponPickup::OnPickupByAI);
+}
 
 void WeaponPickup::OnPickupByAI(engine::GameObject* ai) {
   if (picked) return;

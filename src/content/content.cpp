@@ -1,14 +1,14 @@
 #include "content/content.h"
 
 #include "content/boot_scene.h"
-#include "content/enemy_content.h"
 #include "content/catalogue_content.h"
-#include "core/catalogue_loader.h"
+#include "content/enemy_content.h"
 #include "content/game_settings_content.h"
 #include "content/hero_content.h"
 #include "content/loading_scene.h"
 #include "content/menu_scenes.h"
 #include "content/store_link_scenes.h"
+#include "core/catalogue_loader.h"
 
 namespace content {
 

@@ -60,10 +60,13 @@ engine::Color Hsv(float h, float s, float v) {
 // so neighbours in the list never look alike; skin and hair come from small fixed sets.
 engine::FigureCostume Outfit(size_t index, const EnemyKind& kind) {
   const float h = std::fmod(0.13f + 0.618034f * static_cast<float>(index), 1.0f);
-  const engine::Color skins[] = {{0.96f, 0.80f, 0.66f, 1}, {0.80f, 0.60f, 0.45f, 1}, {0.55f, 0.38f, 0.26f, 1},
-                                 {0.36f, 0.24f, 0.16f, 1}};
-  const engine::Color hairs[] = {{0.12f, 0.08f, 0.05f, 1}, {0.55f, 0.35f, 0.15f, 1}, {0.85f, 0.75f, 0.45f, 1},
-                                 {0.60f, 0.60f, 0.62f, 1}, {0.70f, 0.15f, 0.35f, 1}};
+  const engine::Color skins[] = {
+      {0.96f, 0.80f, 0.66f, 1}, {0.80f, 0.60f, 0.45f, 1}, {0.55f, 0.38f, 0.26f, 1}, {0.36f, 0.24f, 0.16f, 1}};
+  const engine::Color hairs[] = {{0.12f, 0.08f, 0.05f, 1},
+                                 {0.55f, 0.35f, 0.15f, 1},
+                                 {0.85f, 0.75f, 0.45f, 1},
+                                 {0.60f, 0.60f, 0.62f, 1},
+                                 {0.70f, 0.15f, 0.35f, 1}};
   engine::FigureCostume c;
   c.skin = skins[index % 4];
   c.hair = hairs[(index * 3) % 5];
@@ -71,12 +74,23 @@ engine::FigureCostume Outfit(size_t index, const EnemyKind& kind) {
   c.trousers = Hsv(std::fmod(h + 0.45f, 1.0f), 0.45f, 0.35f);
   c.shoes = {0.1f, 0.08f, 0.07f, 1};
   switch (kind.type) {
-    case Type::SuicideBomber: c.shirt = {0.55f, 0.52f, 0.30f, 1}, c.trousers = {0.25f, 0.27f, 0.18f, 1}; break;
-    case Type::AxeMan: c.shirt = {0.45f, 0.10f, 0.08f, 1}, c.trousers = {0.20f, 0.14f, 0.10f, 1}; break;
-    case Type::Ninja: c.shirt = {0.06f, 0.06f, 0.08f, 1}, c.trousers = {0.06f, 0.06f, 0.08f, 1}; break;
-    case Type::Bomber: c.shirt = {0.95f, 0.55f, 0.05f, 1}, c.trousers = {0.15f, 0.15f, 0.15f, 1}; break;
-    case Type::Crateseeker: c.shirt = {0.35f, 0.55f, 0.25f, 1}, c.trousers = {0.50f, 0.38f, 0.22f, 1}; break;
-    default: break;
+    case Type::SuicideBomber:
+      c.shirt = {0.55f, 0.52f, 0.30f, 1}, c.trousers = {0.25f, 0.27f, 0.18f, 1};
+      break;
+    case Type::AxeMan:
+      c.shirt = {0.45f, 0.10f, 0.08f, 1}, c.trousers = {0.20f, 0.14f, 0.10f, 1};
+      break;
+    case Type::Ninja:
+      c.shirt = {0.06f, 0.06f, 0.08f, 1}, c.trousers = {0.06f, 0.06f, 0.08f, 1};
+      break;
+    case Type::Bomber:
+      c.shirt = {0.95f, 0.55f, 0.05f, 1}, c.trousers = {0.15f, 0.15f, 0.15f, 1};
+      break;
+    case Type::Crateseeker:
+      c.shirt = {0.35f, 0.55f, 0.25f, 1}, c.trousers = {0.50f, 0.38f, 0.22f, 1};
+      break;
+    default:
+      break;
   }
   return c;
 }
@@ -134,7 +148,8 @@ void GiveChains(Combos& chains, EnemyAI& ai, const EnemyKind& k) {
   ai.jumpKick.CollSize = 1.4f;
 }
 
-void AddModel(engine::GameObject& root, EnemyAI& ai, const Controller& controller, size_t index, const EnemyKind& k) {
+void AddModel(engine::GameObject& root, EnemyAI& ai, const Controller& controller, size_t index,
+              const EnemyKind& k) {
   engine::GameObject* model = engine::GameObject::Create("Model", &root);
   // The body faces along z by its facing's sign, the figure along its own z: a quarter turn puts the
   // figure's front along the world x it fights on.
@@ -207,10 +222,50 @@ struct ThrownDef {
 
 // Projectiles only enemies throw; the thrower sets direction, damage and, for some, the speed.
 constexpr ThrownDef kThrown[] = {
-    {"ProjectileAxeAI", 8, 0, 1.6f, 0.45f, false, false, true, false, {0.55f, 0.55f, 0.6f, 1}, engine::PrimitiveKind::Box},
-    {"ProjectileCrateAI", 6, 3, 1.8f, 0.7f, true, false, true, false, {0.6f, 0.42f, 0.22f, 1}, engine::PrimitiveKind::Box},
-    {"PickupGrenadeTimed", 0, 0, 2.0f, 0.35f, true, true, true, false, {0.2f, 0.4f, 0.2f, 1}, engine::PrimitiveKind::Sphere},
-    {"SuicideBomb", 0, 0, 0.6f, 3.0f, true, true, true, true, {1.0f, 0.45f, 0.1f, 0.6f}, engine::PrimitiveKind::Sphere},
+    {"ProjectileAxeAI",
+     8,
+     0,
+     1.6f,
+     0.45f,
+     false,
+     false,
+     true,
+     false,
+     {0.55f, 0.55f, 0.6f, 1},
+     engine::PrimitiveKind::Box},
+    {"ProjectileCrateAI",
+     6,
+     3,
+     1.8f,
+     0.7f,
+     true,
+     false,
+     true,
+     false,
+     {0.6f, 0.42f, 0.22f, 1},
+     engine::PrimitiveKind::Box},
+    {"PickupGrenadeTimed",
+     0,
+     0,
+     2.0f,
+     0.35f,
+     true,
+     true,
+     true,
+     false,
+     {0.2f, 0.4f, 0.2f, 1},
+     engine::PrimitiveKind::Sphere},
+    {"SuicideBomb",
+     0,
+     0,
+     0.6f,
+     3.0f,
+     true,
+     true,
+     true,
+     true,
+     {1.0f, 0.45f, 0.1f, 0.6f},
+     engine::PrimitiveKind::Sphere},
 };
 
 engine::GameObject* BuildThrown(const ThrownDef& def) {
@@ -230,7 +285,8 @@ engine::GameObject* BuildThrown(const ThrownDef& def) {
   projectile->ignoreEnemyLayer = true;
   projectile->destroyOnHit = !def.blast;
   projectile->isCollider = def.blast;
-  projectile->soundOnDestroy = def.blast ? AudioManager::AllSounds::BOMBER_BLAST : AudioManager::AllSounds::OTHER;
+  projectile->soundOnDestroy =
+      def.blast ? AudioManager::AllSounds::BOMBER_BLAST : AudioManager::AllSounds::OTHER;
   projectile->damageBackup = DamageObject(10, nullptr);
   auto* mesh = root->AddComponent<engine::MeshRenderer>();
   mesh->mesh = def.shape;
@@ -256,7 +312,8 @@ std::vector<std::string> RegisterEnemyTemplates(const std::filesystem::path& dat
   const std::string names = ReadNames(dataDir / kEnemyNamesFile);
   engine::Templates& templates = engine::Templates::Get();
   for (size_t i = 0; i < kEnemyNames.size(); ++i)
-    templates.Register(EnemyTemplate(kEnemyNames[i]), [i, controller, names] { return BuildEnemy(i, controller, names); });
+    templates.Register(EnemyTemplate(kEnemyNames[i]),
+                       [i, controller, names] { return BuildEnemy(i, controller, names); });
   for (const ThrownDef& def : kThrown) templates.Register(def.name, [def] { return BuildThrown(def); });
   return {};
 }

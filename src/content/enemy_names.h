@@ -11,18 +11,41 @@ namespace content {
 inline constexpr const char* kEnemyTemplatePrefix = "Enemies/";
 
 inline constexpr std::array<std::string_view, 35> kEnemyNames = {
-    "Character_BusinessWoman",     "Character_Female_Jacket",        "Character_SportyMale_02",
-    "Character_MercenaryMale_01",  "Character_MercenaryMale_Bomber", "Character_AxeMan",
-    "Character_Ninja",             "Character_Bomber",               "Character_Crate_Seeker",
-    "Character_Daughter_01",       "Character_FactoryGirl_01",       "Character_FastFoodGuy",
-    "Character_Father_01",         "Character_Father_02",            "Character_Female_Coat",
-    "Character_Female_Shirt_01",   "Character_Female_SuitVest_01",   "Character_GamerGirl",
-    "Character_Gangster",          "Character_Grandpa",              "Character_HipsterGirl",
-    "Character_HipsterGuy",        "Character_Male_Hoodie",          "Character_Mother_02",
-    "Character_Paramedic",         "Character_PunkGirl",             "Character_PunkGuy",
-    "Character_Resistance_Female_01", "Character_Resistance_Male_01", "Character_Roadworker",
-    "Character_ShopKeeper",        "Character_ShopKeeper_01",        "Character_Son_01",
-    "Character_SummerGirl",        "Character_Tourist",
+    "Character_BusinessWoman",
+    "Character_Female_Jacket",
+    "Character_SportyMale_02",
+    "Character_MercenaryMale_01",
+    "Character_MercenaryMale_Bomber",
+    "Character_AxeMan",
+    "Character_Ninja",
+    "Character_Bomber",
+    "Character_Crate_Seeker",
+    "Character_Daughter_01",
+    "Character_FactoryGirl_01",
+    "Character_FastFoodGuy",
+    "Character_Father_01",
+    "Character_Father_02",
+    "Character_Female_Coat",
+    "Character_Female_Shirt_01",
+    "Character_Female_SuitVest_01",
+    "Character_GamerGirl",
+    "Character_Gangster",
+    "Character_Grandpa",
+    "Character_HipsterGirl",
+    "Character_HipsterGuy",
+    "Character_Male_Hoodie",
+    "Character_Mother_02",
+    "Character_Paramedic",
+    "Character_PunkGirl",
+    "Character_PunkGuy",
+    "Character_Resistance_Female_01",
+    "Character_Resistance_Male_01",
+    "Character_Roadworker",
+    "Character_ShopKeeper",
+    "Character_ShopKeeper_01",
+    "Character_Son_01",
+    "Character_SummerGirl",
+    "Character_Tourist",
 };
 
 // The special kinds among them.
@@ -33,7 +56,9 @@ inline constexpr std::string_view kBomberEnemy = "Character_Bomber";
 inline constexpr std::string_view kCrateSeekerEnemy = "Character_Crate_Seeker";
 
 // "Enemies/" + name.
-inline std::string EnemyTemplate(std::string_view name) { return std::string(kEnemyTemplatePrefix) + std::string(name); }
+inline std::string EnemyTemplate(std::string_view name) {
+  return std::string(kEnemyTemplatePrefix) + std::string(name);
+}
 
 // Controller of every enemy body, in data/animation.
 inline constexpr const char* kEnemyController = "enemy.json";
