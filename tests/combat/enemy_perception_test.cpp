@@ -8,6 +8,7 @@
 #include "enemy_arena.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 
 namespace combat_test {
@@ -203,6 +204,19 @@ TEST_F(EnemyMovement, FallingOutOfTheLevelKillsAndReportsTheUnitOnce) {
   arena.Step(3);
   EXPECT_TRUE(enemy->isDead);
   EXPECT_EQ(reports, 1);
+}
+
+TEST_F(EnemyMovement, TheGroundCheckSeesNeitherTheUnitsOwnBodyNorTriggers) {
+  EnemyAI* enemy = arena.SpawnStarted(kPuncher, {-6, 0, 0});
+  engine::GameObject* zone = engine::GameObject::Create("Zone");
+  zone->transform().SetPosition({-6, 0.75f, 0});
+  auto* box = zone->AddComponent<engine::BoxCollider>();
+  box->size = {2, 1.5f, 2};
+  box->isTrigger = true;
+  enemy->transform().SetPosition({-6, 1.5f, 0});
+  EXPECT_FALSE(enemy->IsGrounded());
+  enemy->transform().SetPosition({-6, 0, 0});
+  EXPECT_TRUE(enemy->IsGrounded());
 }
 
 TEST(EnemyRegistry, ListsStartedEnemiesAndAnswersTheAttackerLimit) {
