@@ -1,7 +1,17 @@
 #include "combat/health_system.h"
 
+#include "combat/enemy_ai.h"
+#include "core/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
+
+void HealthSystem::Start() {
+  const auto* enemy = GetComponent<EnemyAI>();
+  if (!enemy) return;
+  MaxHp *= GameConstants::curHealthMultiplier.Get();
+  CurrentHp = MaxHp;
+  if (enemy->isBossAI && onHealthChange.count() > 0) onHealthChange.Invoke(1.0f, &gameObject(), true);
+}
 
 void HealthSystem::SubstractHealth(int damage) {
   if (!invulnerable) {

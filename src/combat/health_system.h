@@ -23,6 +23,9 @@ class HealthSystem : public engine::Component {
   std::string HUDPortrait;
   std::string PlayerName;
 
+  // An enemy's hit points are scaled by the difficulty's health multiplier before its first frame;
+  // a boss then shows a full bar.
+  void Start() override;
   // Takes damage unless invulnerable; at 0 the unit's object is sent "Death". Always raises the event.
   void SubstractHealth(int damage);
   // Adds hit points up to MaxHp, also while invulnerable, and raises the event.

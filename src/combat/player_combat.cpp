@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/cam_shake.h"
+#include "combat/enemy_ai.h"
+#include "combat/enemy_manager.h"
 #include "combat/health_system.h"
 #include "combat/hit_box.h"
 #include "combat/player_movement.h"
@@ -122,6 +124,9 @@ void PlayerCombat::LateUpdate() {
 void PlayerCombat::DeveloperKeys() {
   if (engine::Input::GetKeyDown(engine::Key::A)) {
     if (playerMovement) playerMovement->walkSpeed = 10;
+    for (const auto& enemy : *EnemyManager::activeEnemies)
+      if (auto* health = enemy ? enemy->GetComponent<HealthSystem>() : nullptr)
+        health->SubstractHealth(10000);
     godModeOn = true;
   }
   if (engine::Input::GetKeyDown(engine::Key::R)) RevivePlayer();
@@ -159,6 +164,24 @@ bool PlayerCombat::IsGrounded() {
   return true;
 }
 
+bool PlayerCombat::NearbyEnemyDown() const {
+  const engine::Vector3 hero = transform().position();
+  const EnemyAI* nearest = nullptr;
+  float best = GroundAttackDistance;
+  for (const auto& object : *EnemyManager::activeEnemies) {
+    const EnemyAI* enemy = object ? object->GetComponent<EnemyAI>() : nullptr;
+    if (!enemy) continue;
+    const float x = object->transform().position().x;
+    const bool inFront = currentDirection == DIRECTION::Left ? x > hero.x : x < hero.x;
+    const float d = engine::Vector3::Distance(hero, object->transform().position());
+    if (inFront && d < best) {
+      best = d;
+      nearest = enemy;
+    }
+  }
+  return nearest && nearest->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+}
+
 void PlayerCombat::SetVelocity(engine::Vector3 velocity) {
   fixedVelocity = velocity;
   updateVelocity = true;
@@ -181,6 +204,14 @@ void PlayerCombat::Dispatch(const std::string& action) {
     if (animator) animator->SetAnimatorBool("Run", false);
     const DamageObject& attack = punch ? RunningPunch : RunningKick;
     if (!attack.animTrigger.empty()) doAttack(attack, UNITSTATE::ATTACK, action);
+    return;
+  }
+  if (punch && state() != UNITSTATE::PUNCH && isGrounded && NearbyEnemyDown()) {
+    if (!GroundPunchData.animTrigger.empty()) doAttack(GroundPunchData, UNITSTATE::GROUNDPUNCH, "Punch");
+    return;
+  }
+  if (kick && state() != UNITSTATE::KICK && isGrounded && NearbyEnemyDown()) {
+    if (!GroundKickData.animTrigger.empty()) doAttack(GroundKickData, UNITSTATE::GROUNDKICK, "Kick");
     return;
   }
   if (resetComboChainOnChangeCombo && action != lastAttackInput) attackNum = -1;

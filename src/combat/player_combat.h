@@ -145,6 +145,8 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void SetVelocity(engine::Vector3 velocity);
   void TurnToDir(DIRECTION dir);
   bool IsGrounded();
+  // A registered active enemy in front of the hero, nearer than GroundAttackDistance, lies on the ground.
+  bool NearbyEnemyDown() const;
   void SetHasCrateFalse() { hasCrate = false; }
 
   // Rage and boost (player_combat_boost.cpp).
@@ -169,6 +171,8 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void RevivePlayer();
   void Pause(bool pause);
   void EnableAllAI();
+  // The first boss of the scene gets its AI back.
+  void EnableAllAIBosses();
   engine::Routine SafeEnableAI(float delay);
   engine::Routine DelayRevive();
   engine::Routine LoseLevel();

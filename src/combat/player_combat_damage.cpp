@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "combat/cam_shake.h"
+#include "combat/enemy_ai.h"
+#include "combat/enemy_manager.h"
 #include "combat/health_system.h"
 #include "combat/player_combat.h"
 #include "combat/player_movement.h"
@@ -193,12 +195,14 @@ engine::Routine PlayerCombat::KnockDownSequence(engine::Handle<engine::GameObjec
 
 void PlayerCombat::Death() {
   if (isDead) return;
+  EnemyManager::DisableAllEnemyAIs();
   isDead = true;
   StopAllCoroutines();
   if (animator) animator->StopAllCoroutines();
   CancelInvoke();
   SetVelocity(engine::Vector3::zero());
   if (animator) animator->SetAnimatorBool("Death", true);
+  EnemyManager::PlayerHasDied();
   StartCoroutine(RevertBoostEffect(0), "RevertBoostEffect");
   const int revives = GameManager::instance ? GameManager::instance->reviveCount : 0;
   // No rewarded-video network is wired in yet, so only a developer build offers the free revive.
@@ -242,6 +246,14 @@ void PlayerCombat::RevivePlayer() {
     if (rb) rb->SetVelocity(engine::Vector3::zero());
   }
   isRevivingPlayer = true;
+  // The registry was emptied at the death; the surviving enemies are registered again so that
+  // grabs, ground attacks and the calls below reach them.
+  EnemyManager::RebuildFromScene();
+  for (const auto& object : *EnemyManager::activeEnemies)
+    if (auto* enemy = object ? object->GetComponent<EnemyAI>() : nullptr; enemy && !enemy->isBossAI) {
+      enemy->Knockdown(&gameObject());
+      enemy->enableAI = false;
+    }
   isInvincible = true;
   StartCoroutine(DelayRevive(), "DelayRevive");
 }
@@ -262,6 +274,7 @@ engine::Routine PlayerCombat::DelayRevive() {
   if (auto* health = GetComponent<HealthSystem>()) health->AddHealth(health->MaxHp);
   if (engine::Templates::Exists("ReviveEffect"))
     engine::Templates::Instantiate("ReviveEffect", transform().position());
+  EnemyManager::SetAllEnemyAIs(false, false);
   Invoke("EnableAllAI", 1);
   StartCoroutine(SafeEnableAI(1.2f), "SafeEnableAI");
 }
@@ -270,6 +283,16 @@ void PlayerCombat::EnableAllAI() {
   engine::Log::Info("Enable all ai");
   knocked = false;
   isInvincible = false;
+  EnemyManager::SetAllEnemyAIs(true, true);
+  EnableAllAIBosses();
+}
+
+void PlayerCombat::EnableAllAIBosses() {
+  for (const auto& object : *EnemyManager::enemyList)
+    if (auto* enemy = object ? object->GetComponent<EnemyAI>() : nullptr; enemy && enemy->isBossAI) {
+      enemy->enableAI = true;
+      return;
+    }
 }
 
 engine::Routine PlayerCombat::SafeEnableAI(float delay) {
@@ -277,10 +300,12 @@ engine::Routine PlayerCombat::SafeEnableAI(float delay) {
   engine::Log::Info("Enable all ai safe");
   isRevivingPlayer = false;
   EnableAllAI();
+  EnableAllAIBosses();
   isInvincible = false;
 }
 
 void PlayerCombat::Pause(bool) {
+  EnemyManager::SetAllEnemyAIs(false, true);
   CancelInvoke("EnableAllAI");
   StartCoroutine(SafeEnableAI(0.4f), "SafeEnableAI");
   Invoke("EnableAllAI", 0.3f);

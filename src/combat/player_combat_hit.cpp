@@ -2,6 +2,7 @@
 #include <string>
 
 #include "combat/cam_shake.h"
+#include "combat/enemy_ai.h"
 #include "combat/hit_box.h"
 #include "combat/player_combat.h"
 #include "combat/unit_animator.h"
@@ -73,8 +74,12 @@ size_t PlayerCombat::StrikeTargets(bool& counted) {
     if (isRageOn) dealt.damage *= GameConstants::boostPowerUpMultiplier;
     target.damagable->Hit(dealt);
     targetHit = true;
-    if (target.owner && target.owner->CompareTag("Enemy"))
+    if (target.owner && target.owner->CompareTag("Enemy")) {
+      const auto* enemy = target.owner->GetComponent<EnemyAI>();
+      // A counted hit on an enemy in a jump ends the check: nothing behind it is struck.
+      if (canCountHit && enemy && enemy->jumped) break;
       CountHit(*target.owner, static_cast<int>(struck.size()) - 1, counted);
+    }
     if (rage >= GameConstants::numberOfHitsForBoost && !isRageOn) BoostUp();
   }
   return colliders.size();
@@ -82,7 +87,8 @@ size_t PlayerCombat::StrikeTargets(bool& counted) {
 
 void PlayerCombat::CountHit(engine::GameObject& enemy, int index, bool& counted) {
   if (currentWeapon) GlobalAudioPlayer::PlaySFX(WeaponHitSound(currentWeapon->weaponName));
-  if (allowEnemySpacing) SpaceEnemy(enemy, index);
+  const auto* unit = enemy.GetComponent<EnemyAI>();
+  if (allowEnemySpacing && !(unit && unit->isBossAI)) SpaceEnemy(enemy, index);
   if (!canCountHit) return;
   UpdateCounter();
   if (!isRageOn) rage += 1;

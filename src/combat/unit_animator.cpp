@@ -1,6 +1,7 @@
 #include "combat/unit_animator.h"
 
 #include "combat/cam_shake.h"
+#include "combat/enemy_actions.h"
 #include "combat/math_utilities.h"
 #include "combat/player_combat.h"
 #include "combat/projectile.h"
@@ -29,6 +30,7 @@ void UnitAnimator::RegisterMethods(engine::MethodTable& m) {
   m.Add("CamShake", &UnitAnimator::CamShake);
   m.Add("SlowMo", &UnitAnimator::SlowMo);
   m.Add("SpawnProjectile", &UnitAnimator::SpawnProjectile);
+  m.Add("ThrowWeapon", &UnitAnimator::ThrowWeapon);
   m.AddRoutine("FlickerCoroutine", &UnitAnimator::FlickerCoroutine);
 }
 
@@ -77,12 +79,25 @@ engine::Routine UnitAnimator::RemoveTriggerRoutine(std::string name) {
 }
 
 void UnitAnimator::Ready() {
-  if (engine::GameObject* unit = Unit())
-    if (auto* combat = unit->GetComponent<PlayerCombat>()) combat->Ready();
+  engine::GameObject* unit = Unit();
+  if (!unit) return;
+  if (auto* combat = unit->GetComponent<PlayerCombat>()) combat->Ready();
+  if (auto* enemy = unit->GetComponent<EnemyActions>()) enemy->Ready();
 }
 
 void UnitAnimator::Check4Hit() {
   if (playerCombat) playerCombat->CheckForHit();
+  if (engine::GameObject* unit = Unit(); unit && !isplayer)
+    if (auto* enemy = unit->GetComponent<EnemyActions>()) enemy->CheckForHit();
+}
+
+void UnitAnimator::ThrowWeapon() {
+  engine::GameObject* unit = Unit();
+  auto* enemy = unit ? unit->GetComponent<EnemyActions>() : nullptr;
+  if (!enemy || !enemy->currentWeapon) return;
+  const Weapon& w = *enemy->currentWeapon;
+  if (w.degenerateType == DEGENERATETYPE::DEGENERATEONUSE && w.timesToUse < 2)
+    enemy->SpawnProjectileCoroutine();
 }
 
 void UnitAnimator::Spawn(const std::string& effect, float up) {

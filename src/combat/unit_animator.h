@@ -42,6 +42,8 @@ class UnitAnimator : public engine::Component {
   // Animation events.
   void Ready();
   void Check4Hit();
+  // An enemy's throw frame: releases the held weapon's projectile when it wears on use and is nearly spent.
+  void ThrowWeapon();
   void ShowHitEffect();
   void ShowDefendEffect();
   void ShowDustEffectLand();

@@ -4,7 +4,7 @@
 
 #include "content/boot_scene.h"
 #include "content/catalogue_content.h"
-#include "core/catalogue_loader.h"
+#include "content/enemy_content.h"
 #include "content/fight_rig.h"
 #include "content/game_settings_content.h"
 #include "content/hero_content.h"
@@ -13,6 +13,7 @@
 #include "content/loading_scene.h"
 #include "content/menu_scenes.h"
 #include "content/store_link_scenes.h"
+#include "core/catalogue_loader.h"
 
 namespace content {
 
@@ -27,6 +28,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   if (catalogue.ok()) {
     RegisterCatalogue(*catalogue.value);
     for (std::string& e : RegisterHeroTemplates(*catalogue.value, dataDir)) errors.push_back(std::move(e));
+    for (std::string& e : RegisterEnemyTemplates(dataDir)) errors.push_back(std::move(e));
   } else {
     for (std::string& e : catalogue.errors) errors.push_back(std::move(e));
   }

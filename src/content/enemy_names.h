@@ -6,8 +6,9 @@
 
 namespace content {
 
-// The enemy characters a level may place, by the name of their template under "Enemies/".
-// The enemy templates are registered under exactly these names (see EnemyTemplateName).
+// The enemy characters a level may place; their templates are "Enemies/" + name (EnemyTemplateName).
+// The order is the spawners' character numbering: kEnemyNames[i] is character i + 1 (0 stands for a
+// random one).
 inline constexpr std::array<std::string_view, 35> kEnemyNames = {"Character_BusinessWoman",
                                                                  "Character_Female_Jacket",
                                                                  "Character_SportyMale_02",
@@ -54,5 +55,17 @@ inline constexpr std::array<std::string_view, 15> kEnemyWeapons = {
 
 // The template an enemy character is created from: "Enemies/" + name.
 inline std::string EnemyTemplateName(std::string_view name) { return "Enemies/" + std::string(name); }
+
+// The special kinds among them.
+inline constexpr std::string_view kSuicideBomberEnemy = "Character_MercenaryMale_Bomber";
+inline constexpr std::string_view kAxeManEnemy = "Character_AxeMan";
+inline constexpr std::string_view kNinjaEnemy = "Character_Ninja";
+inline constexpr std::string_view kBomberEnemy = "Character_Bomber";
+inline constexpr std::string_view kCrateSeekerEnemy = "Character_Crate_Seeker";
+
+// Controller of every enemy body, in data/animation.
+inline constexpr const char* kEnemyController = "enemy.json";
+// Names shown by the enemies' health bars, one per line, in data/.
+inline constexpr const char* kEnemyNamesFile = "enemy_names.txt";
 
 }  // namespace content
