@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/enemy_actions.h"
 #include "combat/health_system.h"
 #include "combat/player_combat.h"
 #include "core/ads_manager.h"
@@ -20,6 +21,7 @@ void FPSCounter::RegisterMethods(engine::MethodTable& m) {
   m.Add("AddGems", &FPSCounter::AddGems);
   m.Add("ShowHideCheats", &FPSCounter::ShowHideCheats);
   m.Add("LockUnlockValueChanged", &FPSCounter::LockUnlockValueChanged);
+  m.Add("Terminate", &FPSCounter::Terminate);
   m.Add("AddHP", &FPSCounter::AddHP);
   m.Add("Req", &FPSCounter::Req);
   m.Add("Show", &FPSCounter::Show);
@@ -68,6 +70,12 @@ void FPSCounter::ShowHideCheats() { gameObject().SetActive(!gameObject().activeS
 void FPSCounter::LockUnlockValueChanged(bool isOn) {
   const engine::Toggle* toggle = unlockBuildToggle.Get();
   unlockBuild = toggle ? toggle->isOn() : isOn;
+}
+
+void FPSCounter::Terminate() {
+  if (!GameManager::instance) return;
+  for (EnemyActions* enemy : engine::World::Current().FindObjectsOfType<EnemyActions>())
+    if (auto* health = enemy->GetComponentInParent<HealthSystem>()) health->SubstractHealth(10000);
 }
 
 void FPSCounter::AddHP() {

@@ -35,6 +35,8 @@ class FPSCounter : public engine::Component {
   void ShowHideCheats();
   // unlockBuild := the switch's state.
   void LockUnlockValueChanged(bool isOn);
+  // In a level: every enemy loses 10000 hit points.
+  void Terminate();
   // In a level: the hero's health back to its maximum.
   void AddHP();
   // Pre-loads, or shows, a rewarded video through the router.

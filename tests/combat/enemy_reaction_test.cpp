@@ -6,6 +6,7 @@
 #include "combat/health_system.h"
 #include "content/catalogue_content.h"
 #include "content/enemy_names.h"
+#include "core/fps_counter.h"
 #include "core/game_constants.h"
 #include "core/object_pool.h"
 #include "enemy_arena.h"
@@ -223,3 +224,17 @@ TEST_F(EnemyReactions, ASuicideBomberTurnsIntoItsBombThreeSecondsAfterItsDeath) 
 
 }  // namespace
 }  // namespace combat_test
+
+namespace {
+
+TEST(DeveloperPanelInALevel, TerminateKillsEveryEnemy) {
+  combat_test::EnemyArena arena;
+  arena.SpawnHero();
+  EnemyAI* first = arena.SpawnStarted("Character_Gangster", {-4, 0, 0});
+  EnemyAI* second = arena.SpawnStarted("Character_PunkGuy", {-6, 0, 1});
+  engine::GameObject::Create("FPSCounter")->AddComponent<FPSCounter>()->Terminate();
+  EXPECT_TRUE(first->GetComponentInParent<HealthSystem>()->isDead());
+  EXPECT_TRUE(second->GetComponentInParent<HealthSystem>()->isDead());
+}
+
+}  // namespace
