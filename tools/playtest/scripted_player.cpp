@@ -15,7 +15,6 @@ constexpr float kJumpKickChance = 0.12f;  // of an attack being a jump kick
 constexpr float kSwitchChance = 0.3f;     // of the next attack switching between punch and kick
 constexpr float kBlockChance = 0.4f;      // of an attack near the hero being blocked
 constexpr int kGrabTries = 3;             // presses of "Grab" at a pick-up before leaving it
-constexpr int kJumpGiveUp = 45;           // frames after which an unseen jump is forgotten
 
 // The stick push that closes a gap of d (in the axis's own sign), 0 inside the dead band.
 float Push(float d, float deadBand) {
@@ -82,13 +81,11 @@ bool ScriptedPlayer::StartBlock(const PlayerView& view, PlayerMoves& moves) {
 
 bool ScriptedPlayer::JumpKick(const PlayerView& view, PlayerMoves& moves) {
   if (!jumpKick_) return false;
-  if (view.heroAirborne && frame_ >= kickAt_) {
-    Tap("Kick", moves);
-    jumpKick_ = false;
-    nextPress_ = frame_ + 1;
-  } else if (frame_ > kickAt_ + kJumpGiveUp) {
-    jumpKick_ = false;
-  }
+  if (frame_ < kickAt_) return true;
+  jumpKick_ = false;
+  if (!view.heroAirborne) return false;  // the jump did not happen
+  Tap("Kick", moves);
+  nextPress_ = frame_ + 1;
   return true;
 }
 
