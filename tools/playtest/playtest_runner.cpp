@@ -1,19 +1,48 @@
 #include "playtest/playtest_runner.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
 #include "app/game.h"
+#include "content/content.h"
+#include "core/game_constants.h"
+#include "core/game_manager.h"
+#include "core/level_load.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "playtest/scripted_player.h"
 
 namespace playtest {
+namespace {
+
+// Owns the level load sequence; it outlives the scenes the sequence replaces.
+class LevelStarter : public engine::Component {};
+
+void StartLevel(const LevelChoice& choice) {
+  engine::GameObject* object = engine::GameObject::Create("PlaytestLevelStarter");
+  engine::SceneManager::DontDestroyOnLoad(*object);
+  object->AddComponent<LevelStarter>()->StartCoroutine(LevelLoad::Run(choice.chapter, choice.level));
+}
+
+// The start-up is over once it has replaced the boot scene with the menus.
+bool StartUpOver() { return !engine::SceneManager::GetSceneByName(content::kBootScene).valid(); }
+
+const char* YesNo(bool value) { return value ? "yes" : "no"; }
+
+}  // namespace
 
 PlaytestRunner::PlaytestRunner(app::CommandLine commandLine) : commandLine_(std::move(commandLine)) {
   commandLine_.headless = true;
   if (commandLine_.frames < 0) commandLine_.frames = kDefaultFrames;
+  if (!commandLine_.seed) commandLine_.seed = kDefaultSeed;
   // A play-test starts from a fresh installation unless it names the save folder to use.
   if (commandLine_.dataDir.empty()) {
-    const auto fresh = std::filesystem::temp_directory_path() / ("brawler-playtest-" + std::to_string(::getpid()));
+    const auto fresh =
+        std::filesystem::temp_directory_path() / ("brawler-playtest-" + std::to_string(::getpid()));
     std::filesystem::remove_all(fresh);
     commandLine_.dataDir = fresh.string();
   }
@@ -23,15 +52,40 @@ PlaytestRunner::PlaytestRunner(app::CommandLine commandLine) : commandLine_(std:
   }
 }
 
+PlaytestRunner::PlaytestRunner(const PlaytestOptions& options) : PlaytestRunner(options.game) {
+  player = options.player;
+  level = options.level;
+}
+
 bool PlaytestRunner::Run(app::LoopStats& stats, std::string* error) {
   auto game = app::Game::Start(commandLine_, error);
   if (!game) return false;
-  if (beforeFrame) {
-    engine::World& world = game->world();
-    game->loop().beforeFrame = [this, &world](int64_t frame) { beforeFrame(world, frame); };
-  }
+  std::unique_ptr<ScriptedPlayer> scripted;
+  if (player) scripted = std::make_unique<ScriptedPlayer>(*commandLine_.seed);
+  engine::World& world = game->world();
+  bool levelStarted = false;
+  game->loop().beforeFrame = [this, &world, &scripted, &levelStarted](int64_t frame) {
+    if (level && !levelStarted && StartUpOver()) {
+      StartLevel(*level);
+      levelStarted = true;
+    }
+    if (scripted) scripted->Play();
+    if (beforeFrame) beforeFrame(world, frame);
+  };
   stats = game->Run();
+  levelOutcome_.reset();
+  if (level) levelOutcome_ = ReadOutcome();
   return true;
+}
+
+LevelOutcome PlaytestRunner::ReadOutcome() const {
+  LevelOutcome outcome;
+  const GameManager* manager = GameManager::instance.Get();
+  outcome.reached =
+      manager && manager->thisChapterNumber == level->chapter && manager->thisLevelNumber == level->level;
+  outcome.gameOver = outcome.reached && manager->gameOver;
+  outcome.completed = GameConstants::GetLevelComplete(level->chapter, level->level);
+  return outcome;
 }
 
 std::string PlaytestRunner::Summary(const app::LoopStats& stats) {
@@ -40,6 +94,14 @@ std::string PlaytestRunner::Summary(const app::LoopStats& stats) {
                 static_cast<long long>(stats.frames), stats.simulatedSeconds, stats.realSeconds,
                 stats.screenshots);
   return line;
+}
+
+std::string PlaytestRunner::Summary(const LevelChoice& level, const LevelOutcome& outcome) {
+  const std::string name = "level " + level.Name() + ": ";
+  if (!outcome.reached) return name + "not reached";
+  if (outcome.gameOver && outcome.completed) return name + "won";
+  return name + "not won (game over: " + YesNo(outcome.gameOver) +
+         ", completion saved: " + YesNo(outcome.completed) + ")";
 }
 
 }  // namespace playtest

@@ -2,35 +2,59 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/game_loop.h"
 #include "engine/core/world.h"
+#include "playtest/playtest_options.h"
 
 namespace playtest {
+
+// How the level of a run stood when the run ended.
+struct LevelOutcome {
+  bool reached = false;    // the level's controller was in play
+  bool gameOver = false;   // the level was settled, won or lost
+  bool completed = false;  // the level's saved completion is set
+};
 
 // Runs the game headless, drawn offscreen, for a number of frames, writing screenshots as it goes.
 class PlaytestRunner {
  public:
   static constexpr int64_t kDefaultFrames = 300;
+  static constexpr uint64_t kDefaultSeed = 1;
 
   // Takes the game's command line; it always runs headless, and with screenshots (every 30 frames
-  // into "screenshots") and 300 frames unless the command line says otherwise.
+  // into "screenshots"), 300 frames and seed 1 unless the command line says otherwise.
   explicit PlaytestRunner(app::CommandLine commandLine);
+  // The runner's options and the game's command line as above.
+  explicit PlaytestRunner(const PlaytestOptions& options);
 
-  // Runs before each frame with its number (from 1): scripted input and a scripted player plug in here.
+  // Runs before each frame with its number (from 1), after the scripted player: scripted input and
+  // observers plug in here.
   std::function<void(engine::World& world, int64_t frame)> beforeFrame;
+  // The scripted player, seeded with the run's seed, plays the hero.
+  bool player = false;
+  // The level started through the level load sequence once the start-up has left the boot scene.
+  std::optional<LevelChoice> level;
 
   // Runs the game; false with the reason in *error when it cannot start.
   bool Run(app::LoopStats& stats, std::string* error);
   const app::CommandLine& commandLine() const { return commandLine_; }
+  // How the chosen level stood at the end of the last run; nothing without a chosen level.
+  const std::optional<LevelOutcome>& levelOutcome() const { return levelOutcome_; }
 
   // "playtest: 300 frames, 10.000 s simulated, 2.310 s real, 10 screenshots"
   static std::string Summary(const app::LoopStats& stats);
+  // "level 1_1: won", "level 1_1: not won (game over: no, completion saved: no)" or "level 1_1: not reached".
+  static std::string Summary(const LevelChoice& level, const LevelOutcome& outcome);
 
  private:
+  LevelOutcome ReadOutcome() const;
+
   app::CommandLine commandLine_;
+  std::optional<LevelOutcome> levelOutcome_;
 };
 
 }  // namespace playtest

@@ -1,0 +1,108 @@
+#include "playtest/playtest_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "content/sandbox_target.h"
+#include "engine/core/game_object.h"
+#include "engine/render/egl_offscreen_surface.h"
+#include "playtest/playtest_runner.h"
+
+namespace {
+
+using playtest::LevelOutcome;
+using playtest::PlaytestOptions;
+using playtest::PlaytestRunner;
+
+TEST(PlaytestOptionsTest, TakeThePlayerAndTheLevelAndLeaveTheRestToTheGame) {
+  struct Case {
+    std::vector<const char*> args;
+    bool ok, player;
+    int chapter, level;  // -1: no level chosen
+    int64_t frames;
+  };
+  const Case cases[] = {
+      {{"--player", "--frames", "40"}, true, true, -1, -1, 40},
+      {{"--level", "1_3", "--headless"}, true, false, 1, 3, -1},
+      {{"--frames", "9", "--level", "0_12", "--player"}, true, true, 0, 12, 9},
+      {{"--level", "1-3"}, false, false, -1, -1, -1},
+      {{"--level", "x_1"}, false, false, -1, -1, -1},
+      {{"--level", "1_"}, false, false, -1, -1, -1},
+      {{"--level"}, false, false, -1, -1, -1},
+      {{"--player", "--fly"}, false, false, -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    PlaytestOptions options;
+    std::string error;
+    const std::string line = c.args.empty() ? "" : c.args.front();
+    ASSERT_EQ(PlaytestOptions::Parse(static_cast<int>(c.args.size()), c.args.data(), options, &error), c.ok)
+        << line << " " << error;
+    if (!c.ok) {
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    EXPECT_EQ(options.player, c.player) << line;
+    EXPECT_EQ(options.level.has_value(), c.chapter >= 0) << line;
+    if (options.level) {
+      EXPECT_EQ(options.level->chapter, c.chapter);
+      EXPECT_EQ(options.level->level, c.level);
+    }
+    EXPECT_EQ(options.game.frames, c.frames) << line;
+  }
+}
+
+TEST(PlaytestSummaries, SayWhetherTheChosenLevelWasWon) {
+  const playtest::LevelChoice level{1, 2};
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{}), "level 1_2: not reached");
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, false, false}),
+            "level 1_2: not won (game over: no, completion saved: no)");
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, true, false}),
+            "level 1_2: not won (game over: yes, completion saved: no)");
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, true, true}), "level 1_2: won");
+}
+
+// A run of the runner that writes no screenshot file.
+PlaytestOptions Quiet(int64_t frames) {
+  PlaytestOptions options;
+  options.game.frames = frames;
+  options.game.screenshotEvery = 100000;
+  options.game.screenshotsDir = (std::filesystem::temp_directory_path() / "brawler_playtest_quiet").string();
+  return options;
+}
+
+TEST(Playtests, LetTheScriptedPlayerFightWhenAsked) {
+  std::string error;
+  if (!engine::EglOffscreenSurface::Open(&error))
+    GTEST_SKIP() << "no EGL surfaceless display here: " << error;
+  PlaytestOptions options = Quiet(150);
+  options.game.sandbox = "fight";
+  options.player = true;
+  PlaytestRunner runner(options);
+  size_t hits = 0;
+  runner.beforeFrame = [&](engine::World&, int64_t) {
+    hits = engine::GameObject::Find("Training Target")->GetComponent<SandboxTarget>()->damageTaken.size();
+  };
+  app::LoopStats stats;
+  ASSERT_TRUE(runner.Run(stats, &error)) << error;
+  EXPECT_GT(hits, 0u);
+  EXPECT_FALSE(runner.levelOutcome()) << "no level was chosen";
+}
+
+TEST(Playtests, StartTheChosenLevelAfterTheStartUpAndReportHowItStands) {
+  std::string error;
+  if (!engine::EglOffscreenSurface::Open(&error))
+    GTEST_SKIP() << "no EGL surfaceless display here: " << error;
+  PlaytestOptions options = Quiet(200);
+  options.level = playtest::LevelChoice{1, 1};
+  options.player = true;
+  PlaytestRunner runner(options);
+  app::LoopStats stats;
+  ASSERT_TRUE(runner.Run(stats, &error)) << error;
+  ASSERT_TRUE(runner.levelOutcome());
+  EXPECT_EQ(PlaytestRunner::Summary(*options.level, *runner.levelOutcome()),
+            "level 1_1: not won (game over: no, completion saved: no)");
+}
+
+}  // namespace

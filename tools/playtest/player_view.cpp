@@ -1,0 +1,65 @@
+#include "playtest/player_view.h"
+
+#include <string_view>
+
+#include "combat/direction.h"
+#include "combat/health_system.h"
+#include "combat/player_combat.h"
+#include "combat/unit_state.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace playtest {
+namespace {
+
+// Pick-up templates are named "Pickup" + the weapon's name, and so are the objects they make.
+constexpr std::string_view kPickUpPrefix = "Pickup";
+
+bool Among(UNITSTATE s, std::initializer_list<UNITSTATE> states) {
+  for (UNITSTATE candidate : states)
+    if (s == candidate) return true;
+  return false;
+}
+
+UNITSTATE StateOf(const engine::GameObject& object) {
+  const auto* state = object.GetComponent<UnitState>();
+  return state ? state->currentState : UNITSTATE::IDLE;
+}
+
+void LookAtHero(const engine::GameObject& hero, PlayerView& view) {
+  view.heroPresent = true;
+  view.hero = hero.transform().position();
+  const UNITSTATE s = StateOf(hero);
+  view.heroReady = Among(s, {UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::RUN, UNITSTATE::LAND});
+  view.heroAirborne = Among(s, {UNITSTATE::JUMPING, UNITSTATE::JUMPKICK});
+  if (const auto* combat = hero.GetComponent<PlayerCombat>()) {
+    view.heroFacesRight = combat->currentDirection == DIRECTION::Right;
+    view.heroArmed = combat->currentWeapon != nullptr;
+  }
+}
+
+bool Alive(const engine::GameObject& unit) {
+  const auto* health = unit.GetComponent<HealthSystem>();
+  return !health || !health->isDead();
+}
+
+}  // namespace
+
+PlayerView PlayerView::Look() {
+  PlayerView view;
+  if (const engine::GameObject* hero = engine::GameObject::FindWithTag("Player")) LookAtHero(*hero, view);
+  for (const engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
+    if (!Alive(*enemy)) continue;
+    const UNITSTATE s = StateOf(*enemy);
+    view.enemies.push_back(
+        {enemy->transform().position(), Among(s, {UNITSTATE::PUNCH, UNITSTATE::KICK, UNITSTATE::ATTACK,
+                                                  UNITSTATE::USEWEAPON, UNITSTATE::THROW})});
+  }
+  for (const engine::GameObject* object : engine::World::Current().Objects())
+    if (object->activeInHierarchy() && !object->transform().parent() &&
+        object->name.starts_with(kPickUpPrefix))
+      view.pickUps.push_back(object->transform().position());
+  return view;
+}
+
+}  // namespace playtest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/vector3.h"
+
+namespace playtest {
+
+// One enemy on screen as a player sees it.
+struct SeenEnemy {
+  engine::Vector3 position;
+  bool attacking = false;  // in the middle of a punch, kick, weapon swing or throw
+};
+
+// What a player sees of a fight in one frame: read-only, taken from the current world by Look.
+struct PlayerView {
+  bool heroPresent = false;
+  engine::Vector3 hero;
+  bool heroFacesRight = true;            // right on screen is towards negative x
+  bool heroReady = false;                // standing or walking, so a new move can start
+  bool heroAirborne = false;             // in a jump
+  bool heroArmed = false;                // holds a weapon
+  std::vector<SeenEnemy> enemies;        // active, alive objects tagged "Enemy"
+  std::vector<engine::Vector3> pickUps;  // active pick-ups lying in the level
+
+  // Reads the hero (the active object tagged "Player"), the enemies and the pick-ups of the current
+  // world. Changes nothing.
+  static PlayerView Look();
+};
+
+}  // namespace playtest
