@@ -1,6 +1,7 @@
 #include "core/game_settings.h"
 
 #include "engine/core/data_reader.h"
+#include "engine/scene/assets.h"
 
 bool ReadGameSettings(engine::DataReader& r, GameSettings& s) {
   r.Optional("timeScale", s.timeScale, 0.0f, 10.0f);
@@ -14,4 +15,9 @@ bool ReadGameSettings(engine::DataReader& r, GameSettings& s) {
   r.Optional("socialUrl", s.socialUrl);
   r.Optional("shareUrl", s.shareUrl);
   return r.Finish();
+}
+
+GameSettings CurrentGameSettings() {
+  auto settings = engine::Assets::Load<GameSettings>("GameSettings");
+  return settings ? *settings : GameSettings{};
 }

@@ -22,5 +22,8 @@ struct GameSettings {
   std::string shareUrl = "https://example.com/brawler/get";
 };
 
+// The registered "GameSettings" asset, or the defaults when none is registered.
+GameSettings CurrentGameSettings();
+
 // Fills settings from a data file's root object.
 bool ReadGameSettings(engine::DataReader& reader, GameSettings& settings);

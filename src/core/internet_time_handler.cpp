@@ -3,28 +3,14 @@
 #include <memory>
 
 #include "core/game_constants.h"
-#include "core/game_settings.h"
+#include "core/server_date.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
-#include "engine/net/http_client.h"
 #include "engine/net/http_date.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
-
-namespace {
-// What the request callback hands back to the routine; shared so a late answer finds it alive.
-struct Answer {
-  bool done = false;
-  std::optional<std::string> date;
-};
-
-std::string TimeServerUrl() {
-  auto settings = engine::Assets::Load<GameSettings>("GameSettings");
-  return settings ? settings->timeServerUrl : GameSettings{}.timeServerUrl;
-}
-}  // namespace
 
 void InternetTimeHandler::RegisterMethods(engine::MethodTable& m) {
   m.Add("EnableInternetTime", &InternetTimeHandler::EnableInternetTime);
@@ -62,15 +48,9 @@ void InternetTimeHandler::DisableInternetTime() {
 }
 
 engine::Routine InternetTimeHandler::RequestTime() {
-  auto answer = std::make_shared<Answer>();
-  if (auto* http = engine::World::Current().Service<engine::HttpClient>()) {
-    http->Get(TimeServerUrl(), {"date"}, {}, [answer](const engine::HttpResponse& response) {
-      answer->date = response.Header("date");
-      answer->done = true;
-    });
-    auto answered = [answer] { return answer->done; };
-    co_await engine::WaitUntil{answered};
-  }
+  std::shared_ptr<ServerDate> answer = ServerDate::Request();
+  auto answered = [answer] { return answer->done; };
+  co_await engine::WaitUntil{answered};
   netTime = answer->date.value_or("");
   if (auto parsed = engine::ParseHttpDate(netTime)) {
     receivedTimeFromInternet = true;

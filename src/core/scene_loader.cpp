@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "core/game_constants.h"
-#include "core/game_settings.h"
+#include "core/server_date.h"
 #include "core/loading.h"
 #include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
-#include "engine/net/http_client.h"
 #include "engine/net/http_date.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
@@ -19,16 +18,6 @@
 
 namespace {
 
-// What the request callback hands back to the routine; shared so a late answer finds it alive.
-struct DateAnswer {
-  bool done = false;
-  std::optional<std::string> date;
-};
-
-std::string TimeServerUrl() {
-  auto settings = engine::Assets::Load<GameSettings>("GameSettings");
-  return settings ? settings->timeServerUrl : GameSettings{}.timeServerUrl;
-}
 
 // Loads a scene in the background and lets it activate from the frame its progress reaches 0.9.
 engine::Routine LoadHeld(std::string name, engine::LoadSceneMode mode) {
@@ -123,15 +112,9 @@ engine::Routine SceneLoader::UnloadAndLoad(std::string sceneToLoadAdditive,
 }
 
 engine::Routine SceneLoader::FirstMysteryBoxTime() {
-  auto answer = std::make_shared<DateAnswer>();
-  if (auto* http = engine::World::Current().Service<engine::HttpClient>()) {
-    http->Get(TimeServerUrl(), {"date"}, {}, [answer](const engine::HttpResponse& response) {
-      answer->date = response.Header("date");
-      answer->done = true;
-    });
-    auto answered = [answer] { return answer->done; };
-    co_await engine::WaitUntil{answered};
-  }
+  std::shared_ptr<ServerDate> answer = ServerDate::Request();
+  auto answered = [answer] { return answer->done; };
+  co_await engine::WaitUntil{answered};
   const auto network = engine::ParseHttpDate(answer->date.value_or(""));
   StoreMysteryBoxTime(network ? *network : engine::WallClock::Now());
 }
