@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/enemy_ai.h"
+#include "combat/enemy_wave_system.h"
 #include "combat/unit_animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -27,7 +28,10 @@ void EnemyManager::RemoveEnemyFromList(engine::GameObject* g) {
 
 void EnemyManager::SetEnemyTactics() { getActiveEnemies(); }
 
-int EnemyManager::MaxEnemyAttacking() { return 3; }
+int EnemyManager::MaxEnemyAttacking() {
+  const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get();
+  return waves ? waves->MaxAttackers : 3;
+}
 
 void EnemyManager::ForceEnemyTactic(ENEMYTACTIC tactic) {
   getActiveEnemies();

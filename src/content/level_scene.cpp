@@ -5,13 +5,17 @@
 #include <memory>
 #include <string_view>
 
+#include "combat/enemy_spawner.h"
+#include "combat/enemy_wave_system.h"
 #include "combat/player_spawn_point.h"
+#include "content/enemy_names.h"
 #include "content/fight_rig.h"
 #include "content/projectile_content.h"
 #include "core/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/mathf.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/box_collider.h"
@@ -58,6 +62,8 @@ void CreateGameManager(const LevelDef& level) {
   manager->chapterToUnlockOnWin = level.chapterToUnlockOnWin;
   manager->levelToUnlockOnWin = level.levelToUnlockOnWin;
   manager->maxNumberOfCoinRewards = level.maxNumberOfCoinRewards;
+  // The level-start panel that sets this is not built yet; until then the level starts at once.
+  manager->gameStarted = true;
 }
 
 void CreateGeometry(const LevelDef& level) {
@@ -85,6 +91,60 @@ void CreateFightRig(const LevelDef& level) {
   spawn->AddComponent<PlayerSpawnPoint>();
 }
 
+// The character a spawner creates: its own, or one of the 35 drawn at random.
+std::string SpawnedCharacter(const std::string& enemy) {
+  if (enemy != kRandomEnemy) return enemy;
+  return std::string(kEnemyNames[static_cast<size_t>(engine::Random::Range(1, 36) - 1)]);
+}
+
+void CreateSpawners(const SpawnerDef& def, int waveNumber) {
+  for (int i = 0; i < def.count; ++i) {
+    GameObject* object = GameObject::Create("EnemySpawner");
+    object->transform().SetPosition(def.positions[static_cast<size_t>(i)]);
+    auto* spawner = object->AddComponent<EnemySpawner>();
+    spawner->enemy = SpawnedCharacter(def.enemy);
+    spawner->weapon = def.weapon;
+    spawner->tactic = static_cast<ENEMYTACTIC>(def.tactic);
+    spawner->waveNumber = waveNumber;
+    spawner->rank = def.rank + i;
+    spawner->Attack_Defense = def.attackDefense;
+    spawner->health = def.health;
+    spawner->punchPower = def.punchPower;
+    spawner->kickPower = def.kickPower;
+    spawner->weaponPower = def.weaponPower;
+    spawner->maxCoinsRewards = def.maxCoinsRewards;
+    spawner->hitRecoveryTime = static_cast<EnemySpawner::allTime>(def.hitRecoveryTime);
+    spawner->walkSpeed = spawner->walkBackwardSpeed = static_cast<EnemySpawner::allTime>(def.walkSpeed);
+    spawner->attackInterval = static_cast<EnemySpawner::allTime>(def.attackInterval);
+    spawner->sightDistance = static_cast<EnemySpawner::allDistance>(def.sightDistance);
+    spawner->canPunch = def.canPunch;
+    spawner->canKick = def.canKick;
+    spawner->canGrab = def.canGrab;
+    spawner->canRun = def.canRun;
+    spawner->difficulty = static_cast<EnemyDifficulty::AllDifficulty>(def.preset);
+  }
+}
+
+// The wave controller with every wave's slots and area box, then the spawners that fill them.
+void CreateWaves(const LevelDef& level) {
+  auto* waves = GameObject::Create("EnemyWaveSystem")->AddComponent<EnemyWaveSystem>();
+  for (const WaveDef& def : level.waves) {
+    EnemyWave& wave = waves->EnemyWaves.emplace_back();
+    wave.WaveName = def.name;
+    wave.EnemyList.resize(static_cast<size_t>(def.slotCount()));
+    GameObject* area = GameObject::Create(def.name + "Area");
+    area->transform().SetPosition(def.area.center);
+    auto* box = area->AddComponent<engine::BoxCollider>();
+    box->size = def.area.size;
+    box->isTrigger = true;
+    box->SetEnabled(false);
+    area->SetActive(false);
+    wave.AreaCollider = area;
+  }
+  for (size_t w = 0; w < level.waves.size(); ++w)
+    for (const SpawnerDef& def : level.waves[w].spawners) CreateSpawners(def, static_cast<int>(w));
+}
+
 // "Level_" + digits + "_" + digits + ".json".
 bool IsLevelFileName(std::string_view name) {
   constexpr std::string_view kPrefix = "Level_", kSuffix = ".json";
@@ -105,6 +165,7 @@ void BuildLevel(const LevelDef& level) {
   CreateGameManager(level);
   CreateGeometry(level);
   CreateFightRig(level);
+  CreateWaves(level);
   for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);
   for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);
   for (const PlacedTemplateDef& pickup : level.pickups)
