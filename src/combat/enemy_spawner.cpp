@@ -35,10 +35,6 @@ ENEMYTACTIC EnemySpawner::SpawnedTactic(ENEMYTACTIC t) {
   return keepsDistance ? ENEMYTACTIC::ENGAGE : t;
 }
 
-void EnemySpawner::Awake() {
-  if (EnemyWaveSystem::ins) Spawn();
-}
-
 void EnemySpawner::Start() { Spawn(); }
 
 void EnemySpawner::Spawn() {

@@ -11,8 +11,8 @@ class EnemyAI;
 
 // Creates one enemy from the template "Enemies/" + `enemy` when the level loads, configures it from
 // these settings and presets, puts it into slot `rank` of wave `waveNumber` and removes itself.
-// Acts in Awake when the wave controller already exists, otherwise in Start, which comes before the
-// controller's own Start; so the creation order of spawners and controller does not matter.
+// Acts in Start (its fields are set by then); the wave controller prunes its slots only after every
+// Start of that frame, so the creation order of spawners and controller does not matter.
 class EnemySpawner : public engine::Component {
  public:
   enum class allTime { fast = 0, medium = 1, slow = 2 };
@@ -49,7 +49,6 @@ class EnemySpawner : public engine::Component {
   std::vector<std::string> staticSpeed{"Character_Bomber", "Character_Ninja"};
   std::vector<std::string> staticPickupObjects{"Character_Bomber", "Character_AxeMan", "Character_Ninja"};
 
-  void Awake() override;
   void Start() override;
 
   // Preset values.

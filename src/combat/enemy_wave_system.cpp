@@ -23,10 +23,7 @@ void EnemyWaveSystem::RegisterMethods(engine::MethodTable& m) {
 
 void EnemyWaveSystem::Awake() { ins = this; }
 
-void EnemyWaveSystem::Start() {
-  DisableAllEnemies();
-  Invoke("StartNew", 1);
-}
+void EnemyWaveSystem::Start() { Invoke("StartNew", 1); }
 
 void EnemyWaveSystem::OnEnable() {
   if (subscribed_) return;
@@ -42,6 +39,10 @@ void EnemyWaveSystem::OnDisable() {
 }
 
 void EnemyWaveSystem::Update() {
+  if (!prepared_) {
+    prepared_ = true;
+    DisableAllEnemies();
+  }
   if (!waveInPlay_ || currentWave >= static_cast<int>(EnemyWaves.size())) return;
   EnemyWave& wave = EnemyWaves[currentWave];
   wave.RemoveMissing();

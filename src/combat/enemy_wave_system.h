@@ -12,8 +12,9 @@
 
 // The wave controller of a level: hides every wave's enemies at load, starts the first wave, opens
 // the gate to the next wave when one is cleared and wins the level after the last one.
-// Starts in two phases: Awake publishes `ins` so the spawners can fill their slots; Start prunes the
-// empty slots and hides the enemies; the first wave starts 1 s later.
+// Starts in two phases: the spawners fill their slots in their Start; the controller's first Update,
+// which comes after every Start of that frame, prunes the empty slots and hides the enemies. The first
+// wave starts 1 s after the controller's Start.
 class EnemyWaveSystem : public engine::Component {
  public:
   static inline engine::Handle<EnemyWaveSystem> ins;
@@ -31,8 +32,8 @@ class EnemyWaveSystem : public engine::Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  // Ends a wave that holds no live enemy: one that started empty or whose enemies were destroyed
-  // without dying (kill volumes), so the level can always be won.
+  // Prunes and hides the waves on its first call. Ends a wave that holds no live enemy: one that started
+  // empty or whose enemies were destroyed without dying (kill volumes), so the level can always be won.
   void Update() override;
 
   // Drops the empty slots of every wave and deactivates every listed enemy.
@@ -58,4 +59,5 @@ class EnemyWaveSystem : public engine::Component {
   bool subscribed_ = false;
   bool waveInPlay_ = false;
   bool completing_ = false;
+  bool prepared_ = false;
 };
