@@ -6,9 +6,13 @@
 #include "combat/enemy_spawner.h"
 #include "combat/enemy_wave_system.h"
 #include "combat/health_system.h"
+#include "content/content.h"
 #include "core/game_constants.h"
 #include "enemy_arena.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/bullet_physics_world.h"
+#include "engine/scene/scene_manager.h"
+#include "support/test_world.h"
 
 namespace combat_test {
 namespace {
@@ -171,6 +175,44 @@ TEST(Waves, PresetsAndDifficultyScaleSpawnedEnemies) {
     EXPECT_FLOAT_EQ(ai->walkSpeed, 1);
     EXPECT_FLOAT_EQ(ai->KnockdownTimeout, 0.1f);
   }
+}
+
+// The first level of chapter 1 from its file: each wave is killed in turn and the hero walks into
+// each gate, until the level is won and saved.
+TEST(Waves, Level_1_1IsWonFromItsFile) {
+  testing_support::TestWorld t;
+  engine::BulletPhysicsWorld::Install(t.world());
+  ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Level_1_1"));
+  t.StepSeconds(1.2);
+  EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get();
+  ASSERT_NE(waves, nullptr);
+  ASSERT_EQ(waves->EnemyWaves.size(), 3u);
+  const size_t sizes[] = {2, 3, 4};
+  for (int w = 0; w < 3; ++w) {
+    EnemyWave& wave = waves->EnemyWaves[static_cast<size_t>(w)];
+    ASSERT_EQ(waves->currentWave, w);
+    ASSERT_EQ(wave.EnemyList.size(), sizes[w]) << w;
+    for (auto& enemy : wave.EnemyList) EXPECT_TRUE(enemy->activeInHierarchy()) << w;
+    for (auto enemy : std::vector(wave.EnemyList))
+      enemy->GetComponent<HealthSystem>()->SubstractHealth(100000);
+    t.StepSeconds(0.5);
+    ASSERT_EQ(waves->currentWave, w + 1);
+    if (w == 2) break;
+    engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    hero->transform().SetPosition({2, 0, 0});
+    t.Step(2);
+    hero->transform().SetPosition(wave.AreaCollider->transform().position() + engine::Vector3{0, -2, 0});
+    t.StepSeconds(1.2);
+  }
+  ASSERT_NE(GameManager::instance.Get(), nullptr);
+  EXPECT_TRUE(GameManager::instance->lastEnemyKilled);
+  t.StepSeconds(2.2);
+  EXPECT_TRUE(GameManager::instance->gameOver);
+  EXPECT_TRUE(GameConstants::GetLevelComplete(1, 1));
+  EXPECT_TRUE(GameConstants::GetLevelUnlocked(1, 2));
+  EXPECT_TRUE(t.log().Contains("game win"));
 }
 
 }  // namespace
