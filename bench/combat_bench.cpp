@@ -25,6 +25,8 @@
 #include "engine/store/memory_settings_store.h"
 #include "engine/store/settings.h"
 
+#include "fight_stage.h"
+
 namespace {
 
 constexpr int kUnits = 30;
@@ -32,18 +34,7 @@ constexpr int kSteps = 10000;
 constexpr float kStep = 0.02f;
 
 void BuildFight(engine::World& world) {
-  engine::BulletPhysicsWorld::Install(world);
-  engine::InputSystem::Install(world, std::make_unique<engine::ScriptedInput>());
-  auto catalogue = LoadCatalogue(BRAWLER_DATA_DIR);
-  content::RegisterCatalogue(*catalogue.value);
-  content::RegisterHeroTemplates(*catalogue.value, BRAWLER_DATA_DIR);
-  const std::string hero = catalogue.value->heroes.front().card.modelPrefab;
-  engine::GameObject* floor = engine::GameObject::Create("Floor");
-  floor->layer = engine::LayerMask::NameToLayer("Environment");
-  auto* box = floor->AddComponent<engine::BoxCollider>();
-  box->size = {400, 1, 40};
-  box->center = {0, -0.5f, 0};
-  engine::Templates::Instantiate(content::kInputManagerTemplate);
+  const std::string hero = BuildFightStage(world);
   engine::Templates::Instantiate(hero, {0, 0, 0});
   for (int i = 0; i < kUnits; ++i) {
     engine::GameObject* unit = engine::Templates::Instantiate(

@@ -25,6 +25,8 @@
 #include "engine/store/memory_settings_store.h"
 #include "engine/store/settings.h"
 
+#include "fight_stage.h"
+
 namespace {
 
 constexpr int kEnemies = 20;
@@ -32,20 +34,10 @@ constexpr int kSteps = 3000;
 constexpr float kStep = 0.02f;
 
 void BuildFight(engine::World& world) {
-  engine::BulletPhysicsWorld::Install(world);
-  engine::InputSystem::Install(world, std::make_unique<engine::ScriptedInput>());
-  auto catalogue = LoadCatalogue(BRAWLER_DATA_DIR);
-  content::RegisterCatalogue(*catalogue.value);
-  content::RegisterHeroTemplates(*catalogue.value, BRAWLER_DATA_DIR);
+  const std::string heroTemplate = BuildFightStage(world);
   content::RegisterEnemyTemplates(BRAWLER_DATA_DIR);
-  engine::GameObject* floor = engine::GameObject::Create("Floor");
-  floor->layer = engine::LayerMask::NameToLayer("Environment");
-  auto* box = floor->AddComponent<engine::BoxCollider>();
-  box->size = {400, 1, 40};
-  box->center = {0, -0.5f, 0};
-  engine::Templates::Instantiate(content::kInputManagerTemplate);
   engine::GameObject::Create("Level")->AddComponent<GameManager>()->gameStarted = true;
-  engine::GameObject* hero = engine::Templates::Instantiate(catalogue.value->heroes.front().card.modelPrefab);
+  engine::GameObject* hero = engine::Templates::Instantiate(heroTemplate);
   hero->GetComponent<HealthSystem>()->invulnerable = true;
   for (int i = 0; i < kEnemies; ++i) {
     const float side = i % 2 ? 1.0f : -1.0f;

@@ -27,15 +27,6 @@ bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
-const char* WeaponHitSound(const std::string& weapon) {
-  if (weapon == "Pickaxe") return "PickAxeHit";
-  if (weapon == "Pan") return "PanHit";
-  if (weapon == "Axe") return "AxeHit";
-  if (weapon == "Machete") return "MachetteHit";
-  if (weapon == "Crowbar") return "CrowbarHit";
-  return "";
-}
-
 UNITSTATE HeroState(const PlayerCombat* hero) { return hero ? hero->state() : UNITSTATE::IDLE; }
 }  // namespace
 
@@ -303,7 +294,7 @@ void EnemyActions::WearWeapon() {
   }
   if (w.degenerateType != DEGENERATETYPE::DEGENERATEONHIT) return;
   w.onHitSomething(false);
-  GlobalAudioPlayer::PlaySFX(WeaponHitSound(w.weaponName));
+  GlobalAudioPlayer::PlaySFX(Weapon::HitSoundFor(w.weaponName));
   if (w.timesToUse > 0) return;
   if (!w.weaponToSpawnOnDestroy.empty()) StartCoroutine(SpawnProjectileAI(w.weaponToSpawnOnDestroy, 0.2f));
   w.weaponName.clear();

@@ -22,15 +22,6 @@ struct Target {
   engine::GameObject* owner = nullptr;
 };
 
-const char* WeaponHitSound(const std::string& weapon) {
-  if (weapon == "Pickaxe") return "PickAxeHit";
-  if (weapon == "Pan") return "PanHit";
-  if (weapon == "Axe") return "AxeHit";
-  if (weapon == "Machete") return "MachetteHit";
-  if (weapon == "Crowbar") return "CrowbarHit";
-  return "";
-}
-
 Target TargetOf(engine::Collider& collider) {
   Target t;
   t.damagable = collider.gameObject().GetComponentInParent<IDamagable<DamageObject>>();
@@ -86,7 +77,7 @@ size_t PlayerCombat::StrikeTargets(bool& counted) {
 }
 
 void PlayerCombat::CountHit(engine::GameObject& enemy, int index, bool& counted) {
-  if (currentWeapon) GlobalAudioPlayer::PlaySFX(WeaponHitSound(currentWeapon->weaponName));
+  if (currentWeapon) GlobalAudioPlayer::PlaySFX(Weapon::HitSoundFor(currentWeapon->weaponName));
   const auto* unit = enemy.GetComponent<EnemyAI>();
   if (allowEnemySpacing && !(unit && unit->isBossAI)) SpaceEnemy(enemy, index);
   if (!canCountHit) return;

@@ -21,3 +21,12 @@ void Weapon::BreakWeapon() {
   if (WeaponEndState.empty() || !weaponToSpawnOnDestroy.empty() || !playerHandPrefab) return;
   engine::Templates::Instantiate(WeaponEndState, playerHandPrefab->transform().position());
 }
+
+const char* Weapon::HitSoundFor(const std::string& weaponName) {
+  if (weaponName == "Pickaxe") return "PickAxeHit";
+  if (weaponName == "Pan") return "PanHit";
+  if (weaponName == "Axe") return "AxeHit";
+  if (weaponName == "Machete") return "MachetteHit";
+  if (weaponName == "Crowbar") return "CrowbarHit";
+  return "";
+}

@@ -36,4 +36,7 @@ struct Weapon {
   void onHitSomething(bool isPlayer);
   // Leaves the end-state object where the hand model is, for weapons that throw nothing.
   void BreakWeapon();
+
+  // Named sound of a blow struck with the weapon of that name; empty for weapons without one.
+  static const char* HitSoundFor(const std::string& weaponName);
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "content/catalogue_content.h"
+#include "content/hero_content.h"
+#include "content/projectile_content.h"
+#include "core/catalogue_loader.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/bullet_physics_world.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/scene/templates.h"
+
+// The stage the fight benchmarks share: physics, scripted input, the catalogue and hero templates,
+// a wide floor and the input hub. Returns the first hero's template name.
+inline std::string BuildFightStage(engine::World& world) {
+  engine::BulletPhysicsWorld::Install(world);
+  engine::InputSystem::Install(world, std::make_unique<engine::ScriptedInput>());
+  auto catalogue = LoadCatalogue(BRAWLER_DATA_DIR);
+  content::RegisterCatalogue(*catalogue.value);
+  content::RegisterHeroTemplates(*catalogue.value, BRAWLER_DATA_DIR);
+  engine::GameObject* floor = engine::GameObject::Create("Floor");
+  floor->layer = engine::LayerMask::NameToLayer("Environment");
+  auto* box = floor->AddComponent<engine::BoxCollider>();
+  box->size = {400, 1, 40};
+  box->center = {0, -0.5f, 0};
+  engine::Templates::Instantiate(content::kInputManagerTemplate);
+  return catalogue.value->heroes.front().card.modelPrefab;
+}
