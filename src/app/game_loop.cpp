@@ -1,5 +1,6 @@
 #include "app/game_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,13 @@
 #include "engine/render/render_frame.h"
 
 namespace app {
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
 
 GameLoop::GameLoop(engine::World& world, engine::Renderer& renderer, FrameClock& clock)
     : world_(world), renderer_(renderer), clock_(clock) {}
@@ -37,19 +45,25 @@ LoopStats GameLoop::Run(int64_t maxFrames) {
   LoopStats stats;
   const auto started = std::chrono::steady_clock::now();
   for (int64_t frame = 1; maxFrames < 0 || frame <= maxFrames; ++frame) {
+    auto workStart = std::chrono::steady_clock::now();
     if (beforeFrame) beforeFrame(frame);
-    world_.Frame(clock_.NextFrame(engine::Screen::targetFrameRate()));
+    double work = SecondsSince(workStart);
+    const float dt = clock_.NextFrame(engine::Screen::targetFrameRate());  // may wait to pace frames
+    workStart = std::chrono::steady_clock::now();
+    world_.Frame(dt);
     const engine::RenderFrame scene = engine::CollectFrame(world_);
     interface_.Clear();
     if (buildInterface) buildInterface(interface_);
     renderer_.Draw(scene, interface_);
+    work += SecondsSince(workStart);
+    stats.busiestFrameSeconds = std::max(stats.busiestFrameSeconds, work);
     if (captureEvery_ > 0 && frame % captureEvery_ == 0 && WriteScreenshot(frame)) ++stats.screenshots;
     renderer_.Present();
     stats.frames = frame;
     if (quitRequested && quitRequested()) break;
   }
   stats.simulatedSeconds = world_.clock().gameTime;
-  stats.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  stats.realSeconds = SecondsSince(started);
   return stats;
 }
 

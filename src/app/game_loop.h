@@ -17,6 +17,7 @@ struct LoopStats {
   double simulatedSeconds = 0;  // game time of the world at the end
   double realSeconds = 0;       // wall-clock time the run took
   int screenshots = 0;          // screenshot files written
+  double busiestFrameSeconds = 0;  // wall-clock time of the longest frame, screenshots left out
 };
 
 // The frame loop: before-frame callback, World::Frame with the frame's real length, the 3D frame

@@ -78,8 +78,9 @@ struct SpawnerDef {
   bool canRun = false;
 };
 
-// One wave: its area box (the camera's area while it plays, then the gate to the next wave) and
-// its spawners. The wave's enemy list has slotCount() slots.
+// One wave: its area box and its spawners. A barrier across the far end (smaller x) of the area keeps
+// the fight in it while the wave plays and becomes the gate to the next wave. The wave's enemy list
+// has slotCount() slots.
 struct WaveDef {
   std::string name = "Wave";
   LevelBox area;

@@ -31,6 +31,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
+constexpr float kGateThickness = 0.5f;
+constexpr engine::Color kGateColor{0.95f, 0.75f, 0.2f, 0.35f};
+
 GameObject* CreateSolid(const SolidDef& solid, int layer) {
   GameObject* object = GameObject::Create(solid.name);
   object->layer = layer;
@@ -125,21 +128,38 @@ void CreateSpawners(const SpawnerDef& def, int waveNumber) {
   }
 }
 
-// The wave controller with every wave's slots and area box, then the spawners that fill them.
+// A wave's box: a see-through barrier across the street at the far end of its area, which keeps the
+// fight in the area until the wave is cleared and then turns into the invisible gate to the next
+// wave. The last wave has no way on to bar, so its box only marks the area.
+GameObject* CreateWaveBox(const WaveDef& def, bool last) {
+  GameObject* box = GameObject::Create(def.name + (last ? "Area" : "Gate"));
+  auto* collider = box->AddComponent<engine::BoxCollider>();
+  box->SetActive(false);
+  if (last) {
+    box->transform().SetPosition(def.area.center);
+    collider->size = def.area.size;
+    collider->isTrigger = true;
+    collider->SetEnabled(false);
+    return box;
+  }
+  box->transform().SetPosition({def.area.min().x, def.area.center.y, def.area.center.z});
+  collider->size = {kGateThickness, def.area.size.y, def.area.size.z};
+  auto* look = box->AddComponent<engine::MeshRenderer>();
+  look->mesh = engine::PrimitiveKind::Box;
+  look->size = collider->size;
+  look->SetMaterial(engine::Material::Create(kGateColor, engine::MaterialLook::SelfLit));
+  return box;
+}
+
+// The wave controller with every wave's slots and box, then the spawners that fill them.
 void CreateWaves(const LevelDef& level) {
   auto* waves = GameObject::Create("EnemyWaveSystem")->AddComponent<EnemyWaveSystem>();
-  for (const WaveDef& def : level.waves) {
+  for (size_t w = 0; w < level.waves.size(); ++w) {
+    const WaveDef& def = level.waves[w];
     EnemyWave& wave = waves->EnemyWaves.emplace_back();
     wave.WaveName = def.name;
     wave.EnemyList.resize(static_cast<size_t>(def.slotCount()));
-    GameObject* area = GameObject::Create(def.name + "Area");
-    area->transform().SetPosition(def.area.center);
-    auto* box = area->AddComponent<engine::BoxCollider>();
-    box->size = def.area.size;
-    box->isTrigger = true;
-    box->SetEnabled(false);
-    area->SetActive(false);
-    wave.AreaCollider = area;
+    wave.AreaCollider = CreateWaveBox(def, w + 1 == level.waves.size());
   }
   for (size_t w = 0; w < level.waves.size(); ++w)
     for (const SpawnerDef& def : level.waves[w].spawners) CreateSpawners(def, static_cast<int>(w));

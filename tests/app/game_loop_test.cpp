@@ -109,9 +109,12 @@ TEST(Playtests, WriteScreenshotsEveryKFramesAndSummariseTheRun) {
   EXPECT_FALSE(std::filesystem::exists(dir / "frame_000025.png"));
   std::filesystem::remove_all(dir);
 
+  EXPECT_GT(stats.busiestFrameSeconds, 0);
+  EXPECT_LT(stats.busiestFrameSeconds, stats.realSeconds);
   stats.realSeconds = 0.5;
+  stats.busiestFrameSeconds = 0.00125;
   EXPECT_EQ(playtest::PlaytestRunner::Summary(stats),
-            "playtest: 25 frames, 0.833 s simulated, 0.500 s real, 2 screenshots");
+            "playtest: 25 frames, 0.833 s simulated, 0.500 s real, 2 screenshots, busiest frame 1.25 ms");
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ TEST(PlaytestOptionsTest, TakeThePlayerAndTheLevelAndLeaveTheRestToTheGame) {
 TEST(PlaytestSummaries, SayWhetherTheChosenLevelWasWon) {
   const playtest::LevelChoice level{1, 2};
   EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{}), "level 1_2: not reached");
-  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, false, false}),
-            "level 1_2: not won (game over: no, completion saved: no)");
-  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, true, false}),
-            "level 1_2: not won (game over: yes, completion saved: no)");
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, false, false, false, 2, 4}),
+            "level 1_2: not won (wave 2 of 4, hero down: no, game over: no, completion saved: no)");
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, true, false, true, 4, 4}),
+            "level 1_2: not won (wave 4 of 4, hero down: yes, game over: yes, completion saved: no)");
   EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, true, true}), "level 1_2: won");
 }
 
@@ -96,13 +96,12 @@ TEST(Playtests, StartTheChosenLevelAfterTheStartUpAndReportHowItStands) {
     GTEST_SKIP() << "no EGL surfaceless display here: " << error;
   PlaytestOptions options = Quiet(200);
   options.level = playtest::LevelChoice{1, 1};
-  options.player = true;
   PlaytestRunner runner(options);
   app::LoopStats stats;
   ASSERT_TRUE(runner.Run(stats, &error)) << error;
   ASSERT_TRUE(runner.levelOutcome());
   EXPECT_EQ(PlaytestRunner::Summary(*options.level, *runner.levelOutcome()),
-            "level 1_1: not won (game over: no, completion saved: no)");
+            "level 1_1: not won (wave 1 of 3, hero down: no, game over: no, completion saved: no)");
 }
 
 }  // namespace

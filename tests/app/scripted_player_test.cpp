@@ -236,4 +236,39 @@ TEST(ScriptedPlayerChoices, LeaveAPickUpThatGivesNothingAfterAFewTries) {
   EXPECT_EQ(player.Decide(view).horizontal, 1) << "walks on";
 }
 
+TEST(ScriptedPlayerChoices, FightTheNearestStandingEnemyFromTheSideAwayFromTheOthers) {
+  struct Case {
+    const char* what;
+    std::vector<playtest::SeenEnemy> enemies;
+    int horizontal;  // expected sign of the stick on the first frame
+  };
+  const Case cases[] = {
+      {"alone, in reach: strike from where the hero stands", {{{-0.9f, 0, 0}}}, 0},
+      {"the others further on: stay on this side", {{{-0.9f, 0, 0}}, {{-3, 0, 0}}}, 0},
+      {"the others behind the hero: go round to the far side", {{{-0.9f, 0, 0}}, {{2, 0, 0}}, {{3, 0, 0}}}, 1},
+      {"the nearest lies down: fight the one standing", {{{-0.9f, 0, 0}, false, true}, {{3, 0, 0}}}, -1},
+  };
+  for (const Case& c : cases) {
+    ScriptedPlayer player(3);
+    PlayerView view = Hero();
+    view.enemies = c.enemies;
+    const PlayerMoves first = player.Decide(view);
+    EXPECT_EQ((first.horizontal > 0) - (first.horizontal < 0), c.horizontal) << c.what;
+  }
+}
+
+TEST(ScriptedPlayerChoices, StepAsideInDepthWhenSomethingStopsTheWalk) {
+  ScriptedPlayer player(6);
+  PlayerView view = Hero();
+  view.hero = {0, 0, -2};
+  for (int frame = 0; frame < 10; ++frame) {
+    view.hero.x -= 0.1f;
+    EXPECT_EQ(player.Decide(view).vertical, 0) << "walking freely";
+  }
+  std::vector<PlayerMoves> blocked = Watch(player, view, 20);
+  EXPECT_EQ(blocked.front().vertical, 0) << "not at once";
+  EXPECT_LT(blocked.back().vertical, 0) << "towards the middle of the street (larger z)";
+  EXPECT_EQ(blocked.back().horizontal, 1) << "still walking on";
+}
+
 }  // namespace

@@ -188,7 +188,7 @@ TEST(Waves, Level_1_1IsWonFromItsFile) {
   EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get();
   ASSERT_NE(waves, nullptr);
   ASSERT_EQ(waves->EnemyWaves.size(), 3u);
-  const size_t sizes[] = {2, 3, 4};
+  const size_t sizes[] = {2, 3, 3};
   for (int w = 0; w < 3; ++w) {
     EnemyWave& wave = waves->EnemyWaves[static_cast<size_t>(w)];
     ASSERT_EQ(waves->currentWave, w);

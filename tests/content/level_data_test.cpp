@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -93,6 +94,43 @@ TEST(LevelDataTest, EveryWaveAndEveryEnemyCanBeReachedFromTheSpawnPoint) {
                                     << ", " << p.z;
     }
   }
+}
+
+// The street ends at the walls across it: the nearest crossing wall on either side of the spawn
+// point stands on the floor, so nobody walks off the end of the level.
+TEST(LevelDataTest, TheWallsAcrossTheStreetStandOnItsFloor) {
+  for (const auto& [name, level] : ShippedLevels()) {
+    const content::LevelBox& floor = level.floor.box;
+    const content::SolidDef* nearest[2] = {nullptr, nullptr};  // at smaller x, at larger x
+    for (const content::SolidDef& wall : level.walls) {
+      const bool crossing = wall.box.min().z <= floor.min().z && wall.box.max().z >= floor.max().z;
+      if (!crossing) continue;
+      const bool larger = wall.box.center.x > level.spawnPoint.x;
+      const content::SolidDef*& side = nearest[larger];
+      if (!side || std::abs(wall.box.center.x - level.spawnPoint.x) < std::abs(side->box.center.x - level.spawnPoint.x))
+        side = &wall;
+    }
+    for (const content::SolidDef* wall : nearest) {
+      ASSERT_NE(wall, nullptr) << name << ": the street is open at one end";
+      EXPECT_TRUE(wall->box.max().x >= floor.min().x && wall->box.min().x <= floor.max().x)
+          << name << ": " << wall->name << " stands off the floor";
+    }
+  }
+}
+
+// A wave's enemies start inside its area and clear of the barriers at both of its ends.
+TEST(LevelDataTest, EveryEnemyStartsInItsWaveAreaClearOfTheGates) {
+  constexpr float kClearance = 0.8f;  // the barrier's half thickness and a unit's radius, with room
+  for (const auto& [name, level] : ShippedLevels())
+    for (size_t w = 0; w < level.waves.size(); ++w) {
+      const content::LevelBox& area = level.waves[w].area;
+      for (const content::SpawnerDef& spawner : level.waves[w].spawners)
+        for (Vector3 p : spawner.positions) {
+          EXPECT_TRUE(area.Contains(p)) << name << " waves[" << w << "] " << spawner.enemy;
+          EXPECT_GT(p.x - area.min().x, kClearance) << name << " waves[" << w << "] " << spawner.enemy;
+          EXPECT_GT(area.max().x - p.x, kClearance) << name << " waves[" << w << "] " << spawner.enemy;
+        }
+    }
 }
 
 }  // namespace

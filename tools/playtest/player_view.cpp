@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "combat/direction.h"
+#include "combat/enemy_actions.h"
 #include "combat/health_system.h"
 #include "combat/player_combat.h"
 #include "combat/unit_state.h"
@@ -50,10 +51,12 @@ PlayerView PlayerView::Look() {
   if (const engine::GameObject* hero = engine::GameObject::FindWithTag("Player")) LookAtHero(*hero, view);
   for (const engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
     if (!Alive(*enemy)) continue;
-    const UNITSTATE s = StateOf(*enemy);
-    view.enemies.push_back(
-        {enemy->transform().position(), Among(s, {UNITSTATE::PUNCH, UNITSTATE::KICK, UNITSTATE::ATTACK,
-                                                  UNITSTATE::USEWEAPON, UNITSTATE::THROW})});
+    const auto* actions = enemy->GetComponent<EnemyActions>();
+    const UNITSTATE s = actions ? actions->enemyState : UNITSTATE::IDLE;
+    view.enemies.push_back({enemy->transform().position(),
+                            Among(s, {UNITSTATE::PUNCH, UNITSTATE::KICK, UNITSTATE::ATTACK, UNITSTATE::JUMPKICK,
+                                      UNITSTATE::USEWEAPON, UNITSTATE::THROW}),
+                            Among(s, {UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::STANDUP})});
   }
   for (const engine::GameObject* object : engine::World::Current().Objects())
     if (object->activeInHierarchy() && !object->transform().parent() &&

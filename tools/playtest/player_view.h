@@ -9,7 +9,8 @@ namespace playtest {
 // One enemy on screen as a player sees it.
 struct SeenEnemy {
   engine::Vector3 position;
-  bool attacking = false;  // in the middle of a punch, kick, weapon swing or throw
+  bool attacking = false;  // in the middle of a punch, kick, jump kick, weapon swing or throw
+  bool down = false;       // knocked down or getting up: it neither strikes nor blocks
 };
 
 // What a player sees of a fight in one frame: read-only, taken from the current world by Look.

@@ -25,9 +25,11 @@ std::optional<LevelChoice> LevelChoice::Parse(std::string_view text) {
 std::string LevelChoice::Name() const { return std::to_string(chapter) + "_" + std::to_string(level); }
 
 const char* PlaytestOptions::Usage() {
-  return "usage: playtest [--player] [--level C_L] [game options]\n"
-         "  --player     the scripted player plays the hero (seeded by --seed)\n"
-         "  --level C_L  start chapter C, level L after the boot scene";
+  return "usage: playtest [--player] [--level C_L] [--no-screenshots] [--trace] [game options]\n"
+         "  --player          the scripted player plays the hero (seeded by --seed)\n"
+         "  --level C_L       start chapter C, level L after the boot scene; stop once it is won or lost\n"
+         "  --no-screenshots  draw nothing and write no screenshots (full speed)\n"
+         "  --trace           print how the level stands (wave, hero, enemies) every second";
 }
 
 bool PlaytestOptions::Parse(int argc, const char* const* argv, PlaytestOptions& out, std::string* error) {
@@ -37,6 +39,10 @@ bool PlaytestOptions::Parse(int argc, const char* const* argv, PlaytestOptions& 
     const std::string_view arg = argv[i];
     if (arg == "--player") {
       options.player = true;
+    } else if (arg == "--no-screenshots") {
+      options.screenshots = false;
+    } else if (arg == "--trace") {
+      options.trace = true;
     } else if (arg == "--level") {
       options.level = i + 1 < argc ? LevelChoice::Parse(argv[++i]) : std::nullopt;
       if (!options.level) {

@@ -24,8 +24,10 @@ struct PlaytestOptions {
   app::CommandLine game;
   bool player = false;               // --player: the scripted player plays the hero
   std::optional<LevelChoice> level;  // --level C_L: this level is started after the boot scene
+  bool screenshots = true;           // false with --no-screenshots: nothing drawn, nothing written
+  bool trace = false;                // --trace: a line on how the level stands every second
 
-  // Takes --player and --level out of the arguments and reads the rest as the game's command line.
+  // Takes --player, --level, --no-screenshots and --trace out of the arguments and reads the rest as the game's command line.
   // False with a message for a bad value or an option neither knows.
   static bool Parse(int argc, const char* const* argv, PlaytestOptions& out, std::string* error);
   static const char* Usage();

@@ -2,18 +2,23 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "app/game.h"
+#include "combat/enemy_wave_system.h"
+#include "combat/player_combat.h"
 #include "content/content.h"
 #include "core/game_constants.h"
 #include "core/game_manager.h"
 #include "core/level_load.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/scene/scene_manager.h"
+#include "playtest/run_trace.h"
 #include "playtest/scripted_player.h"
 
 namespace playtest {
@@ -35,7 +40,8 @@ const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
 }  // namespace
 
-PlaytestRunner::PlaytestRunner(app::CommandLine commandLine) : commandLine_(std::move(commandLine)) {
+PlaytestRunner::PlaytestRunner(app::CommandLine commandLine, bool screenshots)
+    : commandLine_(std::move(commandLine)) {
   commandLine_.headless = true;
   if (commandLine_.frames < 0) commandLine_.frames = kDefaultFrames;
   if (!commandLine_.seed) commandLine_.seed = kDefaultSeed;
@@ -46,15 +52,20 @@ PlaytestRunner::PlaytestRunner(app::CommandLine commandLine) : commandLine_(std:
     std::filesystem::remove_all(fresh);
     commandLine_.dataDir = fresh.string();
   }
-  if (!commandLine_.wantsScreenshots()) {
+  if (!screenshots) {
+    commandLine_.screenshotEvery = 0;
+    commandLine_.screenshotsDir.clear();
+  } else if (!commandLine_.wantsScreenshots()) {
     commandLine_.screenshotEvery = app::CommandLine::kDefaultScreenshotEvery;
     commandLine_.screenshotsDir = app::CommandLine::kDefaultScreenshotsDir;
   }
 }
 
-PlaytestRunner::PlaytestRunner(const PlaytestOptions& options) : PlaytestRunner(options.game) {
+PlaytestRunner::PlaytestRunner(const PlaytestOptions& options)
+    : PlaytestRunner(options.game, options.screenshots) {
   player = options.player;
   level = options.level;
+  trace = options.trace;
 }
 
 bool PlaytestRunner::Run(app::LoopStats& stats, std::string* error) {
@@ -70,8 +81,10 @@ bool PlaytestRunner::Run(app::LoopStats& stats, std::string* error) {
       levelStarted = true;
     }
     if (scripted) scripted->Play();
+    if (trace && frame % engine::Screen::targetFrameRate() == 0) std::printf("%s\n", TraceLine().c_str());
     if (beforeFrame) beforeFrame(world, frame);
   };
+  game->loop().quitRequested = [this, &levelStarted] { return levelStarted && LevelSettled(); };
   stats = game->Run();
   levelOutcome_.reset();
   if (level) levelOutcome_ = ReadOutcome();
@@ -85,14 +98,23 @@ LevelOutcome PlaytestRunner::ReadOutcome() const {
       manager && manager->thisChapterNumber == level->chapter && manager->thisLevelNumber == level->level;
   outcome.gameOver = outcome.reached && manager->gameOver;
   outcome.completed = GameConstants::GetLevelComplete(level->chapter, level->level);
+  if (!outcome.reached) return outcome;
+  outcome.heroDown = manager->player && manager->player->isDead;
+  if (const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get()) {
+    outcome.waves = static_cast<int>(waves->EnemyWaves.size());
+    outcome.wave = std::min(waves->currentWave + 1, outcome.waves);
+  }
   return outcome;
 }
 
+bool PlaytestRunner::LevelSettled() const { return ReadOutcome().settled(); }
+
 std::string PlaytestRunner::Summary(const app::LoopStats& stats) {
-  char line[160];
-  std::snprintf(line, sizeof line, "playtest: %lld frames, %.3f s simulated, %.3f s real, %d screenshots",
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "playtest: %lld frames, %.3f s simulated, %.3f s real, %d screenshots, busiest frame %.2f ms",
                 static_cast<long long>(stats.frames), stats.simulatedSeconds, stats.realSeconds,
-                stats.screenshots);
+                stats.screenshots, stats.busiestFrameSeconds * 1000);
   return line;
 }
 
@@ -100,7 +122,8 @@ std::string PlaytestRunner::Summary(const LevelChoice& level, const LevelOutcome
   const std::string name = "level " + level.Name() + ": ";
   if (!outcome.reached) return name + "not reached";
   if (outcome.gameOver && outcome.completed) return name + "won";
-  return name + "not won (game over: " + YesNo(outcome.gameOver) +
+  return name + "not won (wave " + std::to_string(outcome.wave) + " of " + std::to_string(outcome.waves) +
+         ", hero down: " + YesNo(outcome.heroDown) + ", game over: " + YesNo(outcome.gameOver) +
          ", completion saved: " + YesNo(outcome.completed) + ")";
 }
 

@@ -17,6 +17,12 @@ struct LevelOutcome {
   bool reached = false;    // the level's controller was in play
   bool gameOver = false;   // the level was settled, won or lost
   bool completed = false;  // the level's saved completion is set
+  bool heroDown = false;   // the hero had died
+  int wave = 0;            // the wave in play, counted from 1
+  int waves = 0;           // the level's waves
+
+  // Won, or lost for good: nothing follows a hero's death in a play-test.
+  bool settled() const { return (gameOver && completed) || heroDown; }
 };
 
 // Runs the game headless, drawn offscreen, for a number of frames, writing screenshots as it goes.
@@ -25,9 +31,10 @@ class PlaytestRunner {
   static constexpr int64_t kDefaultFrames = 300;
   static constexpr uint64_t kDefaultSeed = 1;
 
-  // Takes the game's command line; it always runs headless, and with screenshots (every 30 frames
-  // into "screenshots"), 300 frames and seed 1 unless the command line says otherwise.
-  explicit PlaytestRunner(app::CommandLine commandLine);
+  // Takes the game's command line; it always runs headless, with 300 frames and seed 1 unless the
+  // command line says otherwise, and with screenshots (every 30 frames into "screenshots" unless
+  // the command line says otherwise) when screenshots is set.
+  explicit PlaytestRunner(app::CommandLine commandLine, bool screenshots = true);
   // The runner's options and the game's command line as above.
   explicit PlaytestRunner(const PlaytestOptions& options);
 
@@ -36,7 +43,10 @@ class PlaytestRunner {
   std::function<void(engine::World& world, int64_t frame)> beforeFrame;
   // The scripted player, seeded with the run's seed, plays the hero.
   bool player = false;
-  // The level started through the level load sequence once the start-up has left the boot scene.
+  // A trace line (see TraceLine) goes to standard output every second of game time.
+  bool trace = false;
+  // The level started through the level load sequence once the start-up has left the boot scene;
+  // the run then ends early once the level is settled (won, or the hero down).
   std::optional<LevelChoice> level;
 
   // Runs the game; false with the reason in *error when it cannot start.
@@ -45,13 +55,15 @@ class PlaytestRunner {
   // How the chosen level stood at the end of the last run; nothing without a chosen level.
   const std::optional<LevelOutcome>& levelOutcome() const { return levelOutcome_; }
 
-  // "playtest: 300 frames, 10.000 s simulated, 2.310 s real, 10 screenshots"
+  // "playtest: 300 frames, 10.000 s simulated, 2.310 s real, 10 screenshots, busiest frame 1.25 ms"
   static std::string Summary(const app::LoopStats& stats);
-  // "level 1_1: won", "level 1_1: not won (game over: no, completion saved: no)" or "level 1_1: not reached".
+  // "level 1_1: won", "level 1_1: not reached" or
+  // "level 1_1: not won (wave 2 of 4, hero down: yes, game over: no, completion saved: no)".
   static std::string Summary(const LevelChoice& level, const LevelOutcome& outcome);
 
  private:
   LevelOutcome ReadOutcome() const;
+  bool LevelSettled() const;
 
   app::CommandLine commandLine_;
   std::optional<LevelOutcome> levelOutcome_;

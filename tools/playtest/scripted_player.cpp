@@ -6,15 +6,23 @@
 namespace playtest {
 namespace {
 
+using Reach = ScriptedPlayer::Reach;
+constexpr Reach kStrikeReach{0.4f, 1.3f, 0.6f};  // a blow lands
+constexpr Reach kPickUpReach{0.3f, 0.9f, 0.4f};  // a weapon lying there is in reach
+
 constexpr float kSlack = 0.25f;           // close enough to a spot along x
 constexpr float kLineUp = 0.2f;           // close enough in depth
+constexpr float kCrowdRange = 6;          // enemies this near a foe along x gang up with it
 constexpr float kCreep = 0.25f;           // smallest stick push that still walks
 constexpr float kTurn = 0.2f;             // stick push that turns the hero on the spot
-constexpr float kPickUpStand = 0.6f;      // distance along x from which a weapon is picked up
 constexpr float kJumpKickChance = 0.12f;  // of an attack being a jump kick
 constexpr float kSwitchChance = 0.3f;     // of the next attack switching between punch and kick
-constexpr float kBlockChance = 0.4f;      // of an attack near the hero being blocked
+constexpr float kBlockChance = 0.6f;      // of an attack near the hero being blocked
 constexpr int kGrabTries = 3;             // presses of "Grab" at a pick-up before leaving it
+constexpr float kStuckPush = 0.5f;        // a stick push along x that should move the hero ...
+constexpr float kStuckStep = 0.01f;       // ... by more than this a frame
+constexpr int kStuckFrames = 15;          // frames without moving before going round what is in the way
+constexpr int kDetourFrames = 25;         // frames spent stepping aside
 
 // The stick push that closes a gap of d (in the axis's own sign), 0 inside the dead band.
 float Push(float d, float deadBand) {
@@ -41,26 +49,41 @@ PlayerMoves ScriptedPlayer::Decide(const PlayerView& view) {
     blocking_ = jumpKick_ = false;
     return moves;
   }
+  Choose(view, moves);
+  GoAround(view, moves);
+  return moves;
+}
+
+void ScriptedPlayer::Choose(const PlayerView& view, PlayerMoves& moves) {
   if (view.heroArmed) grabTries_ = 0;
   const bool attackNear = std::any_of(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
     return e.attacking && Planar(e.position, view.hero) < kDefendRange;
   });
   const bool freshAttack = attackNear && !attackSeen_;
   attackSeen_ = attackNear;
-  if (Blocking(moves)) return moves;
-  if (const engine::Vector3* pickUp = NearPickUp(view)) {
-    FetchWeapon(view, *pickUp, moves);
-    return moves;
-  }
+  if (Blocking(moves)) return;
+  if (const engine::Vector3* pickUp = NearPickUp(view)) return FetchWeapon(view, *pickUp, moves);
   const SeenEnemy* foe = Nearest(view);
   if (!foe) {
     moves.horizontal = 1;
-    return moves;
+    return;
   }
-  if (JumpKick(view, moves)) return moves;
-  if (freshAttack && StartBlock(view, moves)) return moves;
-  if (Approach(view, foe->position, kStrikeDistance, moves)) Attack(view, moves);
-  return moves;
+  if (JumpKick(view, moves)) return;
+  if (freshAttack && StartBlock(view, moves)) return;
+  if (Approach(view, foe->position, kStrikeReach, FromRightOf(view, *foe), moves)) Attack(view, moves);
+}
+
+void ScriptedPlayer::GoAround(const PlayerView& view, PlayerMoves& moves) {
+  const bool pushing = view.heroReady && std::fabs(moves.horizontal) >= kStuckPush;
+  stuckFrames_ = pushing && std::fabs(view.hero.x - lastX_) < kStuckStep ? stuckFrames_ + 1 : 0;
+  lastX_ = view.hero.x;
+  if (stuckFrames_ > kStuckFrames) {
+    // Something stands in the way along x: step towards the middle of the street to pass it.
+    detourUntil_ = frame_ + kDetourFrames;
+    detourVertical_ = view.hero.z < 0 ? -1.0f : 1.0f;
+    stuckFrames_ = 0;
+  }
+  if (frame_ < detourUntil_ && moves.horizontal != 0) moves.vertical = detourVertical_;
 }
 
 bool ScriptedPlayer::Blocking(PlayerMoves& moves) {
@@ -89,20 +112,34 @@ bool ScriptedPlayer::JumpKick(const PlayerView& view, PlayerMoves& moves) {
   return true;
 }
 
-bool ScriptedPlayer::Approach(const PlayerView& view, engine::Vector3 target, float distance,
-                              PlayerMoves& moves) {
-  const bool faceRight = view.hero.x >= target.x;  // the target lies towards negative x
-  const float dx = target.x + (faceRight ? distance : -distance) - view.hero.x;
+bool ScriptedPlayer::Approach(const PlayerView& view, engine::Vector3 target, const Reach& reach,
+                              bool fromRight, PlayerMoves& moves) {
+  // Standing at larger x than the target, the hero faces right on screen (towards negative x).
+  const float ahead = fromRight ? view.hero.x - target.x : target.x - view.hero.x;
   const float dz = target.z - view.hero.z;
-  // The stick's right moves the hero towards negative x and its up towards negative z.
-  if (std::fabs(dx) >= kSlack || std::fabs(dz) >= kLineUp) {
-    moves.horizontal = Push(-dx, kSlack / 2);
-    moves.vertical = Push(-dz, kLineUp / 2);
+  const bool inReach = ahead > reach.near && ahead < reach.far && std::fabs(dz) < reach.depth;
+  if (inReach && view.heroFacesRight == fromRight) return true;
+  if (inReach) {
+    moves.horizontal = fromRight ? kTurn : -kTurn;
     return false;
   }
-  if (view.heroFacesRight == faceRight) return true;
-  moves.horizontal = faceRight ? kTurn : -kTurn;
+  const float distance = (reach.near + reach.far) / 2;
+  const float dx = target.x + (fromRight ? distance : -distance) - view.hero.x;
+  // The stick's right moves the hero towards negative x and its up towards negative z.
+  moves.horizontal = Push(-dx, kSlack / 2);
+  moves.vertical = Push(-dz, kLineUp / 2);
   return false;
+}
+
+bool ScriptedPlayer::FromRightOf(const PlayerView& view, const SeenEnemy& foe) const {
+  // Stand on the side of the foe away from the other enemies, so that every enemy is in front.
+  int othersRight = 0, othersLeft = 0;
+  for (const SeenEnemy& other : view.enemies) {
+    if (&other == &foe || other.down || std::fabs(other.position.x - foe.position.x) > kCrowdRange) continue;
+    (other.position.x > foe.position.x ? othersRight : othersLeft) += 1;
+  }
+  if (othersRight != othersLeft) return othersLeft > othersRight;
+  return view.hero.x >= foe.position.x;
 }
 
 void ScriptedPlayer::Attack(const PlayerView& view, PlayerMoves& moves) {
@@ -128,7 +165,9 @@ void ScriptedPlayer::Attack(const PlayerView& view, PlayerMoves& moves) {
 }
 
 void ScriptedPlayer::FetchWeapon(const PlayerView& view, engine::Vector3 pickUp, PlayerMoves& moves) {
-  if (!Approach(view, pickUp, kPickUpStand, moves) || !view.heroReady || frame_ < nextPress_) return;
+  if (!Approach(view, pickUp, kPickUpReach, view.hero.x >= pickUp.x, moves) || !view.heroReady ||
+      frame_ < nextPress_)
+    return;
   Tap("Grab", moves);
   nextPress_ = frame_ + 10;
   if (++grabTries_ < kGrabTries) return;
@@ -137,11 +176,14 @@ void ScriptedPlayer::FetchWeapon(const PlayerView& view, engine::Vector3 pickUp,
 }
 
 const SeenEnemy* ScriptedPlayer::Nearest(const PlayerView& view) const {
+  // A standing enemy is fought before one lying down, whichever is nearer.
   const SeenEnemy* nearest = nullptr;
   for (const SeenEnemy& enemy : view.enemies) {
     if (std::fabs(enemy.position.x - view.hero.x) >= kEngageRange) continue;
-    if (!nearest || Planar(enemy.position, view.hero) < Planar(nearest->position, view.hero))
-      nearest = &enemy;
+    const bool better = !nearest || (nearest->down && !enemy.down) ||
+                        (nearest->down == enemy.down &&
+                         Planar(enemy.position, view.hero) < Planar(nearest->position, view.hero));
+    if (better) nearest = &enemy;
   }
   return nearest;
 }
@@ -152,7 +194,7 @@ const engine::Vector3* ScriptedPlayer::NearPickUp(const PlayerView& view) const 
   for (const engine::Vector3& pickUp : view.pickUps) {
     const bool ignored = std::any_of(ignoredPickUps_.begin(), ignoredPickUps_.end(),
                                      [&](engine::Vector3 p) { return Planar(p, pickUp) < 0.5f; });
-    if (ignored || Planar(pickUp, view.hero) >= kPickUpReach) continue;
+    if (ignored || Planar(pickUp, view.hero) >= kFetchRange) continue;
     if (!nearest || Planar(pickUp, view.hero) < Planar(*nearest, view.hero)) nearest = &pickUp;
   }
   return nearest;

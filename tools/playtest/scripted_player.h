@@ -19,9 +19,13 @@ namespace playtest {
 class ScriptedPlayer {
  public:
   static constexpr float kEngageRange = 12;       // enemies nearer than this along x are fought
-  static constexpr float kStrikeDistance = 0.9f;  // distance along x from which the hero strikes
-  static constexpr float kPickUpReach = 4;        // weapons nearer than this are fetched
+  static constexpr float kFetchRange = 4;         // weapons nearer than this are fetched
   static constexpr float kDefendRange = 2.5f;     // attacks from this near may be blocked
+
+  // Where the hero stands to reach a target: how far in front of it along x, and how far off in depth.
+  struct Reach {
+    float near, far, depth;
+  };
 
   explicit ScriptedPlayer(uint64_t seed);
 
@@ -31,11 +35,18 @@ class ScriptedPlayer {
   PlayerMoves Decide(const PlayerView& view);
 
  private:
+  void Choose(const PlayerView& view, PlayerMoves& moves);
+  // Steps aside in depth when the hero has been pushing along x without moving.
+  void GoAround(const PlayerView& view, PlayerMoves& moves);
   bool Blocking(PlayerMoves& moves);
   bool StartBlock(const PlayerView& view, PlayerMoves& moves);
   bool JumpKick(const PlayerView& view, PlayerMoves& moves);
-  // Walks to the spot beside target on the hero's side of it; true once there and facing it.
-  bool Approach(const PlayerView& view, engine::Vector3 target, float distance, PlayerMoves& moves);
+  // Walks into reach of target on the given side of it (fromRight: at larger x); true once in reach
+  // and facing it.
+  bool Approach(const PlayerView& view, engine::Vector3 target, const Reach& reach, bool fromRight,
+                PlayerMoves& moves);
+  // The side of foe to fight it from.
+  bool FromRightOf(const PlayerView& view, const SeenEnemy& foe) const;
   void Attack(const PlayerView& view, PlayerMoves& moves);
   void FetchWeapon(const PlayerView& view, engine::Vector3 pickUp, PlayerMoves& moves);
   const SeenEnemy* Nearest(const PlayerView& view) const;
@@ -54,6 +65,10 @@ class ScriptedPlayer {
   std::string lastAttack_;
   int grabTries_ = 0;
   std::vector<engine::Vector3> ignoredPickUps_;  // tried often enough without getting the weapon
+  float lastX_ = 0;
+  int stuckFrames_ = 0;  // frames the hero has pushed along x without moving
+  int64_t detourUntil_ = 0;
+  float detourVertical_ = 0;
 };
 
 }  // namespace playtest

@@ -1,0 +1,65 @@
+#include "playtest/run_trace.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "combat/enemy_actions.h"
+#include "combat/enemy_wave_system.h"
+#include "combat/health_system.h"
+#include "combat/unit_state.h"
+#include "engine/core/game_object.h"
+#include "engine/core/vector3.h"
+#include "engine/core/world.h"
+
+namespace playtest {
+namespace {
+
+std::string Format(const char* format, auto... values) {
+  char text[96];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+std::string Unit(const engine::GameObject& unit) {
+  const engine::Vector3 at = unit.transform().position();
+  std::string line = Format(" at (%.1f, %.1f)", at.x, at.z);
+  if (const auto* health = unit.GetComponent<HealthSystem>())
+    line += Format(" %d/%d", health->CurrentHp, health->MaxHp);
+  if (const auto* state = unit.GetComponent<UnitState>())
+    line += Format(" state %d", static_cast<int>(state->currentState));
+  else if (const auto* enemy = unit.GetComponent<EnemyActions>())
+    line += Format(" state %d%s", static_cast<int>(enemy->enemyState), enemy->isGrounded ? "" : " airborne");
+  return line;
+}
+
+std::string Enemies(const engine::GameObject* hero) {
+  int alive = 0;
+  float nearestDistance = std::numeric_limits<float>::infinity();
+  const engine::GameObject* nearest = nullptr;
+  for (const engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
+    const auto* health = enemy->GetComponent<HealthSystem>();
+    if (health && health->isDead()) continue;
+    ++alive;
+    if (!hero) continue;
+    const float d = engine::Vector3::Distance(hero->transform().position(), enemy->transform().position());
+    if (d < nearestDistance) {
+      nearestDistance = d;
+      nearest = enemy;
+    }
+  }
+  if (!nearest) return Format("  enemies %d", alive);
+  return Format("  enemies %d, nearest %.1f off", alive, nearestDistance) + Unit(*nearest);
+}
+
+}  // namespace
+
+std::string TraceLine() {
+  std::string line = Format("t %.1f s", engine::World::Current().clock().gameTime);
+  if (const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get())
+    line += Format("  wave %d/%zu", waves->currentWave + 1, waves->EnemyWaves.size());
+  const engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
+  if (hero) line += "  hero" + Unit(*hero);
+  return line + Enemies(hero);
+}
+
+}  // namespace playtest
