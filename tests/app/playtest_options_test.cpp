@@ -56,11 +56,12 @@ TEST(PlaytestOptionsTest, TakeThePlayerAndTheLevelAndLeaveTheRestToTheGame) {
 TEST(PlaytestSummaries, SayWhetherTheChosenLevelWasWon) {
   const playtest::LevelChoice level{1, 2};
   EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{}), "level 1_2: not reached");
-  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, false, false, false, 2, 4}),
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{.reached = true, .wave = 2, .waves = 4}),
             "level 1_2: not won (wave 2 of 4, hero down: no, game over: no, completion saved: no)");
-  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, true, false, true, 4, 4}),
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{.reached = true, .gameOver = true, .heroDown = true, .wave = 4, .waves = 4}),
             "level 1_2: not won (wave 4 of 4, hero down: yes, game over: yes, completion saved: no)");
-  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{true, true, true}), "level 1_2: won");
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{.reached = true, .gameOver = true, .completed = true, .stars = 3}), "level 1_2: won (3 stars)");
+  EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{.reached = true, .gameOver = true, .completed = true, .stars = 1}), "level 1_2: won (1 star)");
 }
 
 // A run of the runner that writes no screenshot file.

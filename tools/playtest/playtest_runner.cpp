@@ -98,6 +98,7 @@ LevelOutcome PlaytestRunner::ReadOutcome() const {
       manager && manager->thisChapterNumber == level->chapter && manager->thisLevelNumber == level->level;
   outcome.gameOver = outcome.reached && manager->gameOver;
   outcome.completed = GameConstants::GetLevelComplete(level->chapter, level->level);
+  outcome.stars = GameConstants::GetLevelStar(level->chapter, level->level);
   if (!outcome.reached) return outcome;
   outcome.heroDown = manager->player && manager->player->isDead;
   if (const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get()) {
@@ -121,7 +122,8 @@ std::string PlaytestRunner::Summary(const app::LoopStats& stats) {
 std::string PlaytestRunner::Summary(const LevelChoice& level, const LevelOutcome& outcome) {
   const std::string name = "level " + level.Name() + ": ";
   if (!outcome.reached) return name + "not reached";
-  if (outcome.gameOver && outcome.completed) return name + "won";
+  if (outcome.gameOver && outcome.completed)
+    return name + "won (" + std::to_string(outcome.stars) + (outcome.stars == 1 ? " star)" : " stars)");
   return name + "not won (wave " + std::to_string(outcome.wave) + " of " + std::to_string(outcome.waves) +
          ", hero down: " + YesNo(outcome.heroDown) + ", game over: " + YesNo(outcome.gameOver) +
          ", completion saved: " + YesNo(outcome.completed) + ")";

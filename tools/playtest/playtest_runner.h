@@ -18,6 +18,7 @@ struct LevelOutcome {
   bool gameOver = false;   // the level was settled, won or lost
   bool completed = false;  // the level's saved completion is set
   bool heroDown = false;   // the hero had died
+  int stars = 0;           // the level's saved stars
   int wave = 0;            // the wave in play, counted from 1
   int waves = 0;           // the level's waves
 
@@ -57,7 +58,7 @@ class PlaytestRunner {
 
   // "playtest: 300 frames, 10.000 s simulated, 2.310 s real, 10 screenshots, busiest frame 1.25 ms"
   static std::string Summary(const app::LoopStats& stats);
-  // "level 1_1: won", "level 1_1: not reached" or
+  // "level 1_1: won (2 stars)", "level 1_1: not reached" or
   // "level 1_1: not won (wave 2 of 4, hero down: yes, game over: no, completion saved: no)".
   static std::string Summary(const LevelChoice& level, const LevelOutcome& outcome);
 

@@ -28,6 +28,8 @@ class AudioDevice {
 
   // Makes a clip playable under its name; loading a name again replaces the clip.
   virtual void LoadClip(const SoundClip& clip) = 0;
+  // False for a device that drops every clip unheard, so that nobody need make them.
+  virtual bool KeepsClips() const { return true; }
 
   // Plays a clip as the music from its start, replacing the current music.
   virtual void PlayMusic(std::string_view clip, bool loop = true) = 0;

@@ -8,6 +8,7 @@ namespace engine {
 class DummyAudio : public AudioDevice {
  public:
   void LoadClip(const SoundClip&) override {}
+  bool KeepsClips() const override { return false; }
   void PlayMusic(std::string_view, bool) override {}
   void StopMusic() override {}
   void SetMusicVolume(float) override {}

@@ -140,13 +140,14 @@ SoundClip SoundSynth::Render(const MusicRecipe& recipe) const {
 int SoundSynth::LoadInto(AudioDevice& device, const std::string& dataDir) const {
   int loaded = 0;
   std::string error;
+  const bool keeps = device.KeepsClips();
   for (const SoundRecipe& recipe : LoadSoundRecipes(dataDir + "/audio/sounds.json", error)) {
-    device.LoadClip(Render(recipe));
+    if (keeps) device.LoadClip(Render(recipe));
     ++loaded;
   }
   if (!error.empty()) Log::Error(Str("audio: ", error));
   for (const MusicRecipe& recipe : LoadMusicRecipes(dataDir + "/audio/music.json", error)) {
-    device.LoadClip(Render(recipe));
+    if (keeps) device.LoadClip(Render(recipe));
     ++loaded;
   }
   if (!error.empty()) Log::Error(Str("audio: ", error));
