@@ -11,6 +11,7 @@
 #include "enemy_arena.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/bullet_physics_world.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "support/test_world.h"
 
@@ -194,11 +195,22 @@ TEST(Waves, Level_1_1IsWonFromItsFile) {
     ASSERT_EQ(waves->currentWave, w);
     ASSERT_EQ(wave.EnemyList.size(), sizes[w]) << w;
     for (auto& enemy : wave.EnemyList) EXPECT_TRUE(enemy->activeInHierarchy()) << w;
+    engine::GameObject* box = wave.AreaCollider.Get();
+    ASSERT_NE(box, nullptr);
+    auto* collider = box->GetComponent<engine::BoxCollider>();
+    auto* look = box->GetComponent<engine::MeshRenderer>();
+    if (w < 2) {
+      ASSERT_TRUE(look) << "a barrier is seen while its wave plays";
+      EXPECT_TRUE(box->activeInHierarchy() && collider->enabled() && !collider->isTrigger && look->enabled());
+    } else {
+      EXPECT_FALSE(look) << "the last wave has no way on to bar";
+    }
     for (auto enemy : std::vector(wave.EnemyList))
       enemy->GetComponent<HealthSystem>()->SubstractHealth(100000);
     t.StepSeconds(0.5);
     ASSERT_EQ(waves->currentWave, w + 1);
     if (w == 2) break;
+    EXPECT_TRUE(collider->isTrigger && !look->enabled()) << "the cleared barrier is now an invisible gate";
     engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     hero->transform().SetPosition({2, 0, 0});

@@ -118,8 +118,9 @@ TEST(LevelDataTest, TheWallsAcrossTheStreetStandOnItsFloor) {
   }
 }
 
-// A wave's enemies start inside its area and clear of the barriers at both of its ends.
-TEST(LevelDataTest, EveryEnemyStartsInItsWaveAreaClearOfTheGates) {
+// A wave's enemies start inside its area and clear of the barriers at both of its ends, and no
+// pick-up lies inside a barrier.
+TEST(LevelDataTest, EnemiesAndPickUpsLieClearOfTheWaveBarriers) {
   constexpr float kClearance = 0.8f;  // the barrier's half thickness and a unit's radius, with room
   for (const auto& [name, level] : ShippedLevels())
     for (size_t w = 0; w < level.waves.size(); ++w) {
@@ -130,6 +131,9 @@ TEST(LevelDataTest, EveryEnemyStartsInItsWaveAreaClearOfTheGates) {
           EXPECT_GT(p.x - area.min().x, kClearance) << name << " waves[" << w << "] " << spawner.enemy;
           EXPECT_GT(area.max().x - p.x, kClearance) << name << " waves[" << w << "] " << spawner.enemy;
         }
+      if (w + 1 == level.waves.size()) continue;  // the last wave bars nothing
+      for (const content::PlacedTemplateDef& pickup : level.pickups)
+        EXPECT_GT(std::abs(pickup.position.x - area.min().x), kClearance) << name << " " << pickup.templateName;
     }
 }
 
