@@ -31,7 +31,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kGateThickness = 0.5f;
+constexpr float kGateThickness = 2;  // thick enough that no shove squeezes a unit through
 constexpr engine::Color kGateColor{0.95f, 0.75f, 0.2f, 0.35f};
 
 GameObject* CreateSolid(const SolidDef& solid, int layer) {
@@ -131,7 +131,7 @@ void CreateSpawners(const SpawnerDef& def, int waveNumber) {
 // A wave's box: a see-through barrier across the street at the far end of its area, which keeps the
 // fight in the area until the wave is cleared and then turns into the invisible gate to the next
 // wave. The last wave has no way on to bar, so its box only marks the area.
-GameObject* CreateWaveBox(const WaveDef& def, bool last) {
+GameObject* CreateWaveBox(const WaveDef& def, bool last, const LevelBox& bounds) {
   GameObject* box = GameObject::Create(def.name + (last ? "Area" : "Gate"));
   auto* collider = box->AddComponent<engine::BoxCollider>();
   box->SetActive(false);
@@ -142,8 +142,9 @@ GameObject* CreateWaveBox(const WaveDef& def, bool last) {
     collider->SetEnabled(false);
     return box;
   }
-  box->transform().SetPosition({def.area.min().x, def.area.center.y, def.area.center.z});
-  collider->size = {kGateThickness, def.area.size.y, def.area.size.z};
+  // As high as the level reaches, so that nobody knocked flying sails over it.
+  box->transform().SetPosition({def.area.min().x, bounds.center.y, def.area.center.z});
+  collider->size = {kGateThickness, bounds.size.y, def.area.size.z};
   auto* look = box->AddComponent<engine::MeshRenderer>();
   look->mesh = engine::PrimitiveKind::Box;
   look->size = collider->size;
@@ -159,7 +160,7 @@ void CreateWaves(const LevelDef& level) {
     EnemyWave& wave = waves->EnemyWaves.emplace_back();
     wave.WaveName = def.name;
     wave.EnemyList.resize(static_cast<size_t>(def.slotCount()));
-    wave.AreaCollider = CreateWaveBox(def, w + 1 == level.waves.size());
+    wave.AreaCollider = CreateWaveBox(def, w + 1 == level.waves.size(), level.bounds);
   }
   for (size_t w = 0; w < level.waves.size(); ++w)
     for (const SpawnerDef& def : level.waves[w].spawners) CreateSpawners(def, static_cast<int>(w));

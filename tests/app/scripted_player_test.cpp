@@ -245,7 +245,8 @@ TEST(ScriptedPlayerChoices, FightTheNearestStandingEnemyFromTheSideAwayFromTheOt
   const Case cases[] = {
       {"alone, in reach: strike from where the hero stands", {{{-0.9f, 0, 0}}}, 0},
       {"the others further on: stay on this side", {{{-0.9f, 0, 0}}, {{-3, 0, 0}}}, 0},
-      {"the others behind the hero: go round to the far side", {{{-0.9f, 0, 0}}, {{2, 0, 0}}, {{3, 0, 0}}}, 1},
+      {"the others behind the hero: go round to the far side", {{{-2.5f, 0, 0}}, {{3, 0, 0}}, {{3.5f, 0, 0}}}, 1},
+      {"in reach with the others behind: strike from here", {{{-0.9f, 0, 0}}, {{2, 0, 0}}, {{3, 0, 0}}}, 0},
       {"the nearest lies down: fight the one standing", {{{-0.9f, 0, 0}, false, true}, {{3, 0, 0}}}, -1},
   };
   for (const Case& c : cases) {

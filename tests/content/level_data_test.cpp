@@ -121,7 +121,7 @@ TEST(LevelDataTest, TheWallsAcrossTheStreetStandOnItsFloor) {
 // A wave's enemies start inside its area and clear of the barriers at both of its ends, and no
 // pick-up lies inside a barrier.
 TEST(LevelDataTest, EnemiesAndPickUpsLieClearOfTheWaveBarriers) {
-  constexpr float kClearance = 0.8f;  // the barrier's half thickness and a unit's radius, with room
+  constexpr float kClearance = 1.4f;  // the barrier's half thickness and a unit's radius, with room
   for (const auto& [name, level] : ShippedLevels())
     for (size_t w = 0; w < level.waves.size(); ++w) {
       const content::LevelBox& area = level.waves[w].area;

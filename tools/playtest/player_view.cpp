@@ -8,6 +8,7 @@
 #include "combat/player_combat.h"
 #include "combat/unit_state.h"
 #include "engine/core/game_object.h"
+#include "engine/core/clock.h"
 #include "engine/core/world.h"
 
 namespace playtest {
@@ -39,6 +40,14 @@ void LookAtHero(const engine::GameObject& hero, PlayerView& view) {
   }
 }
 
+// An attack is seen from its wind-up to its end: the unit may already be walking again meanwhile.
+bool Attacking(const EnemyActions& enemy) {
+  if (Among(enemy.enemyState, {UNITSTATE::PUNCH, UNITSTATE::KICK, UNITSTATE::ATTACK, UNITSTATE::JUMPKICK,
+                               UNITSTATE::USEWEAPON, UNITSTATE::THROW}))
+    return true;
+  return enemy.lastAttack && engine::Time::GameTime() < enemy.lastAttackTime + enemy.lastAttack->duration;
+}
+
 bool Alive(const engine::GameObject& unit) {
   const auto* health = unit.GetComponent<HealthSystem>();
   return !health || !health->isDead();
@@ -53,9 +62,7 @@ PlayerView PlayerView::Look() {
     if (!Alive(*enemy)) continue;
     const auto* actions = enemy->GetComponent<EnemyActions>();
     const UNITSTATE s = actions ? actions->enemyState : UNITSTATE::IDLE;
-    view.enemies.push_back({enemy->transform().position(),
-                            Among(s, {UNITSTATE::PUNCH, UNITSTATE::KICK, UNITSTATE::ATTACK, UNITSTATE::JUMPKICK,
-                                      UNITSTATE::USEWEAPON, UNITSTATE::THROW}),
+    view.enemies.push_back({enemy->transform().position(), actions && Attacking(*actions),
                             Among(s, {UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::STANDUP})});
   }
   for (const engine::GameObject* object : engine::World::Current().Objects())

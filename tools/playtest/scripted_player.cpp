@@ -17,7 +17,7 @@ constexpr float kCreep = 0.25f;           // smallest stick push that still walk
 constexpr float kTurn = 0.2f;             // stick push that turns the hero on the spot
 constexpr float kJumpKickChance = 0.12f;  // of an attack being a jump kick
 constexpr float kSwitchChance = 0.3f;     // of the next attack switching between punch and kick
-constexpr float kBlockChance = 0.6f;      // of an attack near the hero being blocked
+constexpr float kBlockChance = 0.85f;     // of an attack near the hero being blocked
 constexpr int kGrabTries = 3;             // presses of "Grab" at a pick-up before leaving it
 constexpr float kStuckPush = 0.5f;        // a stick push along x that should move the hero ...
 constexpr float kStuckStep = 0.01f;       // ... by more than this a frame
@@ -56,11 +56,13 @@ PlayerMoves ScriptedPlayer::Decide(const PlayerView& view) {
 
 void ScriptedPlayer::Choose(const PlayerView& view, PlayerMoves& moves) {
   if (view.heroArmed) grabTries_ = 0;
-  const bool attackNear = std::any_of(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
+  const auto attacker = std::find_if(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
     return e.attacking && Planar(e.position, view.hero) < kDefendRange;
   });
+  const bool attackNear = attacker != view.enemies.end();
   const bool freshAttack = attackNear && !attackSeen_;
   attackSeen_ = attackNear;
+  if (turnedToBlock_) return Block(moves);
   if (Blocking(moves)) return;
   if (const engine::Vector3* pickUp = NearPickUp(view)) return FetchWeapon(view, *pickUp, moves);
   const SeenEnemy* foe = Nearest(view);
@@ -69,8 +71,8 @@ void ScriptedPlayer::Choose(const PlayerView& view, PlayerMoves& moves) {
     return;
   }
   if (JumpKick(view, moves)) return;
-  if (freshAttack && StartBlock(view, moves)) return;
-  if (Approach(view, foe->position, kStrikeReach, FromRightOf(view, *foe), moves)) Attack(view, moves);
+  if (freshAttack && StartBlock(view, *attacker, moves)) return;
+  if (Approach(view, foe->position, kStrikeReach, SideToFight(view, *foe), moves)) Attack(view, moves);
 }
 
 void ScriptedPlayer::GoAround(const PlayerView& view, PlayerMoves& moves) {
@@ -94,12 +96,24 @@ bool ScriptedPlayer::Blocking(PlayerMoves& moves) {
   return false;
 }
 
-bool ScriptedPlayer::StartBlock(const PlayerView& view, PlayerMoves& moves) {
+bool ScriptedPlayer::StartBlock(const PlayerView& view, const SeenEnemy& attacker, PlayerMoves& moves) {
   if (!view.heroReady || random_.Value() >= kBlockChance) return false;
+  // A block holds only towards the attacker, and the hero cannot turn once it defends.
+  const bool faceRight = attacker.position.x < view.hero.x;
+  if (view.heroFacesRight == faceRight) {
+    Block(moves);
+    return true;
+  }
+  moves.horizontal = faceRight ? kTurn : -kTurn;
+  turnedToBlock_ = true;
+  return true;
+}
+
+void ScriptedPlayer::Block(PlayerMoves& moves) {
+  turnedToBlock_ = false;
   moves.presses.push_back("Defend");
   blocking_ = true;
   blockUntil_ = frame_ + random_.Range(8, 21);
-  return true;
 }
 
 bool ScriptedPlayer::JumpKick(const PlayerView& view, PlayerMoves& moves) {
@@ -129,6 +143,15 @@ bool ScriptedPlayer::Approach(const PlayerView& view, engine::Vector3 target, co
   moves.horizontal = Push(-dx, kSlack / 2);
   moves.vertical = Push(-dz, kLineUp / 2);
   return false;
+}
+
+bool ScriptedPlayer::SideToFight(const PlayerView& view, const SeenEnemy& foe) const {
+  // A foe already in reach along x is fought from where the hero stands: going round it may be
+  // barred, and lining up in depth is quicker.
+  const bool here = view.hero.x >= foe.position.x;
+  const float ahead = std::fabs(view.hero.x - foe.position.x);
+  if (ahead > kStrikeReach.near && ahead < kStrikeReach.far) return here;
+  return FromRightOf(view, foe);
 }
 
 bool ScriptedPlayer::FromRightOf(const PlayerView& view, const SeenEnemy& foe) const {

@@ -39,13 +39,18 @@ class ScriptedPlayer {
   // Steps aside in depth when the hero has been pushing along x without moving.
   void GoAround(const PlayerView& view, PlayerMoves& moves);
   bool Blocking(PlayerMoves& moves);
-  bool StartBlock(const PlayerView& view, PlayerMoves& moves);
+  // Blocks some attacks: facing the attacker, or after turning to it first.
+  bool StartBlock(const PlayerView& view, const SeenEnemy& attacker, PlayerMoves& moves);
+  void Block(PlayerMoves& moves);
   bool JumpKick(const PlayerView& view, PlayerMoves& moves);
   // Walks into reach of target on the given side of it (fromRight: at larger x); true once in reach
   // and facing it.
   bool Approach(const PlayerView& view, engine::Vector3 target, const Reach& reach, bool fromRight,
                 PlayerMoves& moves);
-  // The side of foe to fight it from.
+  // The side of foe to fight it from (true: at larger x): the hero's own side when the foe is in
+  // reach along x, else FromRightOf.
+  bool SideToFight(const PlayerView& view, const SeenEnemy& foe) const;
+  // The side of foe away from the other enemies near it; the hero's own side when they are even.
   bool FromRightOf(const PlayerView& view, const SeenEnemy& foe) const;
   void Attack(const PlayerView& view, PlayerMoves& moves);
   void FetchWeapon(const PlayerView& view, engine::Vector3 pickUp, PlayerMoves& moves);
@@ -58,6 +63,7 @@ class ScriptedPlayer {
   std::vector<std::string> tapped_;  // pressed last frame, let go this frame
   int64_t nextPress_ = 0;            // no button before this frame
   bool blocking_ = false;
+  bool turnedToBlock_ = false;  // turned towards an attacker last frame, the block is to come
   int64_t blockUntil_ = 0;
   bool attackSeen_ = false;  // an enemy near was attacking in the last frame
   bool jumpKick_ = false;    // jumped, the kick is still to come
