@@ -171,7 +171,7 @@ TEST_F(HeroItems, TheHeroIsToldWhenItComesIntoAndOutOfAPickUpsReach) {
 }
 
 TEST_F(HeroItems, FacingAPickUpTakesItAtTwoTenthsOfASecondAndIsReadyAtThreeTenths) {
-  engine::GameObject* knife = engine::Templates::Instantiate("PickupKnife01", {-0.6f, 0.2f, 0});
+  engine::Templates::Instantiate("PickupKnife01", {-0.6f, 0.2f, 0});
   arena.Step(3);
   arena.Press("Grab");
   EXPECT_EQ(State(), UNITSTATE::PICKUPITEM);
@@ -180,7 +180,7 @@ TEST_F(HeroItems, FacingAPickUpTakesItAtTwoTenthsOfASecondAndIsReadyAtThreeTenth
   arena.StepSeconds(0.07);
   ASSERT_TRUE(hero().currentWeapon);
   EXPECT_EQ(hero().currentWeapon->weaponName, "Knife");
-  EXPECT_TRUE(knife->destroyPending() || !Find("PickupKnife01(Clone)"));
+  EXPECT_EQ(Find("PickupKnife01(Clone)"), nullptr);
   EXPECT_EQ(State(), UNITSTATE::PICKUPITEM);
   arena.StepSeconds(0.1);
   EXPECT_EQ(State(), UNITSTATE::IDLE);
@@ -336,6 +336,21 @@ TEST_F(HeroItems, AGunsLastRoundLeavesAsAProjectileAndTheGunBreaks) {
   arena.StepSeconds(0.2);
   EXPECT_NE(Find("ProjectileGun(Clone)"), nullptr);
   arena.StepSeconds(gun->damageObject.duration);
+  EXPECT_FALSE(hero().currentWeapon);
+  EXPECT_EQ(HandModels(), 0);
+}
+
+TEST_F(HeroItems, GrabThrowsACarriedCrateWithTheHerosWeaponDamage) {
+  hero().weaponDamage = 21;
+  hero().equipWeapon(WeaponOf("PickupCrate"));
+  arena.Press("Grab");
+  EXPECT_EQ(State(), UNITSTATE::USEWEAPON);
+  arena.StepSeconds(0.35);
+  engine::GameObject* thrown = Find("ProjectileCrate(Clone)");
+  ASSERT_NE(thrown, nullptr);
+  ASSERT_TRUE(thrown->GetComponent<Projectile>()->damage);
+  EXPECT_EQ(thrown->GetComponent<Projectile>()->damage->damage, 21);
+  EXPECT_FALSE(hero().hasCrate);
   EXPECT_FALSE(hero().currentWeapon);
   EXPECT_EQ(HandModels(), 0);
 }
