@@ -99,7 +99,8 @@ void EnemyActions::equipWeapon(std::shared_ptr<Weapon> w) {
   weaponEquipTime = Now();
   timesToUseWeapon = w->timesToUse;
   if (engine::GameObject* bone = weaponBoneParent.Get()) {
-    const std::string model = "Weapon" + w->weaponName;
+    const std::string model =
+        w->playerHandTemplate.empty() ? "Weapon" + w->weaponName : w->playerHandTemplate;
     engine::GameObject* held = engine::Templates::Exists(model)
                                    ? engine::Templates::Instantiate(model, bone->transform().position(),
                                                                     bone->transform().rotation(), bone)

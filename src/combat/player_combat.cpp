@@ -39,6 +39,17 @@ void PlayerCombat::RegisterMethods(engine::MethodTable& m) {
   m.Add("Death", &PlayerCombat::Death);
   m.Add("EnableAllAI", &PlayerCombat::EnableAllAI);
   m.Add("PlayHeartBeat", &PlayerCombat::PlayHeartBeat);
+  m.Add("LeaveGrab", &PlayerCombat::LeaveGrab);
+  m.Add("LeaveGrabTimeOut", &PlayerCombat::LeaveGrabTimeOut);
+  m.Add("EnemyBreakGrab", &PlayerCombat::EnemyBreakGrab);
+  m.Add("ResetGrab", &PlayerCombat::ResetGrab);
+  m.Add("ItemInRange", &PlayerCombat::ItemInRange);
+  m.Add("ItemOutOfRange", &PlayerCombat::ItemOutOfRange);
+  m.Add("pickupItem", &PlayerCombat::pickupItem);
+  m.Add("IsReadyToWalk", &PlayerCombat::IsReadyToWalk);
+  m.Add("BreakSmashCrate", &PlayerCombat::BreakSmashCrate);
+  m.Add("SetHasCrateFalse", &PlayerCombat::SetHasCrateFalse);
+  m.Add("StopWeapon", &PlayerCombat::StopWeapon);
 }
 
 float PlayerCombat::Now() const { return static_cast<float>(engine::Time::GameTime()); }
@@ -108,6 +119,7 @@ void PlayerCombat::Update() {
 
 void PlayerCombat::LateUpdate() {
   if (state() == UNITSTATE::RUN) SetState(UNITSTATE::IDLE);
+  CrateCheck();
   if (!developerMode) return;
   if (engine::Input::GetKeyDown(engine::Key::F)) {
     if (animator) animator->SetAnimatorTrigger("SwingWeapon");
@@ -134,6 +146,7 @@ void PlayerCombat::DeveloperKeys() {
     if (animator) animator->SetAnimatorTrigger("Boost");
     BoostUp();
   }
+  if (engine::Input::GetKeyDown(engine::Key::D)) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
 }
 
 void PlayerCombat::OnDirectionInputEvent(engine::Vector2 inputVector, bool) {
@@ -164,7 +177,7 @@ bool PlayerCombat::IsGrounded() {
   return true;
 }
 
-bool PlayerCombat::NearbyEnemyDown() const {
+const EnemyAI* PlayerCombat::NearestEnemyInFront() const {
   const engine::Vector3 hero = transform().position();
   const EnemyAI* nearest = nullptr;
   float best = GroundAttackDistance;
@@ -179,6 +192,11 @@ bool PlayerCombat::NearbyEnemyDown() const {
       nearest = enemy;
     }
   }
+  return nearest;
+}
+
+bool PlayerCombat::NearbyEnemyDown() const {
+  const EnemyAI* nearest = NearestEnemyInFront();
   return nearest && nearest->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
 }
 
@@ -193,19 +211,23 @@ void PlayerCombat::OnInputEvent(const std::string& action, BUTTONSTATE buttonSta
 }
 
 void PlayerCombat::Dispatch(const std::string& action) {
-  const bool punch = action == "Punch", kick = action == "Kick";
+  const bool punch = action == "Punch", kick = action == "Kick", grab = action == "Grab";
   const bool run = state() == UNITSTATE::RUN;
+  // Every grab kick and chain attack lets a held enemy go shortly after it starts: the first blow releases.
   if (punch && grabbedEnemy && isGrounded) {
     if (animator) animator->SetAnimatorTrigger("GrabKick1");
     if (!GrabKickData.animTrigger.empty()) doAttack(GrabKickData, UNITSTATE::GRABKICK, "GrabKick1");
+    Invoke("LeaveGrab", 0.2f);
     return;
   }
   if ((punch || kick) && run && isGrounded) {
     if (animator) animator->SetAnimatorBool("Run", false);
     const DamageObject& attack = punch ? RunningPunch : RunningKick;
     if (!attack.animTrigger.empty()) doAttack(attack, UNITSTATE::ATTACK, action);
+    Invoke("LeaveGrab", 0.2f);
     return;
   }
+  if (DispatchItems(punch, grab)) return;
   if (punch && state() != UNITSTATE::PUNCH && isGrounded && NearbyEnemyDown()) {
     if (!GroundPunchData.animTrigger.empty()) doAttack(GroundPunchData, UNITSTATE::GROUNDPUNCH, "Punch");
     return;
@@ -218,14 +240,17 @@ void PlayerCombat::Dispatch(const std::string& action) {
   if (punch && isGrounded) return PunchChain();
   if ((punch || kick) && !isGrounded) {
     if (JumpKickData.animTrigger.empty()) return;
+    Invoke("LeaveGrab", 0.2f);
     doAttack(JumpKickData, UNITSTATE::JUMPKICK, "Kick");
     StartCoroutine(JumpKickInProgress(), "JumpKickInProgress");
     return;
   }
   if (kick && isGrounded && !hasCrate) return KickChain();
   if (kick && isGrounded && hasCrate && !continueKickCombo &&
-      attackNum < static_cast<int>(KickCombo.size()) - 1)
+      attackNum < static_cast<int>(KickCombo.size()) - 1) {
+    Invoke("LeaveGrab", 0.2f);
     continuePunchCombo = continueKickCombo = true;
+  }
 }
 
 bool PlayerCombat::ContinueChain(const std::vector<DamageObject>& chain, bool armed) const {
@@ -252,8 +277,9 @@ void PlayerCombat::PunchChain() {
     const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(punchHitIndex, 0, last);
     PunchCombo = PunchComboSet[static_cast<size_t>(i)].combo;
   }
-  if (attackNum < static_cast<int>(PunchCombo.size()))
-    doAttack(PunchCombo[static_cast<size_t>(attackNum)], UNITSTATE::PUNCH, "Punch");
+  if (attackNum >= static_cast<int>(PunchCombo.size())) return;
+  Invoke("LeaveGrab", 0.2f);
+  doAttack(PunchCombo[static_cast<size_t>(attackNum)], UNITSTATE::PUNCH, "Punch");
 }
 
 void PlayerCombat::KickChain() {
@@ -275,8 +301,9 @@ void PlayerCombat::KickChain() {
     const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(kickHitIndex, 0, last);
     KickCombo = KickComboSet[static_cast<size_t>(i)].combo;
   }
-  if (attackNum < static_cast<int>(KickCombo.size()))
-    doAttack(KickCombo[static_cast<size_t>(attackNum)], UNITSTATE::KICK, "Kick");
+  if (attackNum >= static_cast<int>(KickCombo.size())) return;
+  Invoke("LeaveGrab", 0.2f);
+  doAttack(KickCombo[static_cast<size_t>(attackNum)], UNITSTATE::KICK, "Kick");
 }
 
 void PlayerCombat::doAttack(const DamageObject& damageObject, UNITSTATE attackState,

@@ -23,13 +23,15 @@ namespace engine {
 class GameObject;
 class Rigidbody;
 }  // namespace engine
+class EnemyAI;
 class PlayerMovement;
 class UnitAnimator;
 struct Weapon;
 
 // The hero's fighting component: dispatches attack presses, runs punch and kick chains and the
-// jump kick, checks hits at the clips' hit frames, fills and spends the rage meter, and takes hits:
-// blocks, hit reactions, knockdowns, death and revive.
+// jump kick, checks hits at the clips' hit frames, fills and spends the rage meter, grabs enemies,
+// picks up, uses and drops weapons and crates, and takes hits: blocks, hit reactions, knockdowns,
+// death and revive.
 class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
  public:
   // Raised 1.3 s after the hero dies, while somebody listens: true offers the revive, false leads
@@ -89,6 +91,7 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   int weaponDamage = 0;
   bool hasCrate = false;
   engine::Handle<engine::GameObject> grabbedEnemy;
+  engine::Handle<engine::GameObject> itemInRange;  // the pick-up the hero stands at
 
   // Taking hits.
   bool blockAttacksFromBehind = false;
@@ -147,13 +150,47 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   bool IsGrounded();
   // A registered active enemy in front of the hero, nearer than GroundAttackDistance, lies on the ground.
   bool NearbyEnemyDown() const;
-  void SetHasCrateFalse() { hasCrate = false; }
 
   // Rage and boost (player_combat_boost.cpp).
   void BoostUp();
   void BoostUpInGarage();
   engine::Routine RevertBoostEffect(float delay);
   engine::Routine BoostToIdle();
+
+  // Grabs, pick-ups, weapons and crates (player_combat_items.cpp).
+  // Seizes the enemy in front when it faces the hero; an attempt without a target lets go 0.3 s later.
+  void Grab();
+  // The nearest registered active enemy in front within GroundAttackDistance; none when it lies on
+  // the ground.
+  engine::GameObject* GetNearbyEnemy() const;
+  // Lets the held enemy go and cancels the pending releases.
+  void LeaveGrab();
+  // Breaks the hold: "BreakGrab" now, the release 0.3 s later.
+  void LeaveGrabTimeOut();
+  // Marks the hold's 2 s point; the break itself is LeaveGrabTimeOut's.
+  void EnemyBreakGrab();
+  void ResetGrab();
+  // Told by a pick-up that the hero entered or left its reach.
+  void ItemInRange(engine::GameObject* item);
+  void ItemOutOfRange(engine::GameObject* item);
+  // Starts picking up the item in range when the hero faces it; the item is taken 0.2 s later.
+  void interactWithItem();
+  // Asks the item in range, when it still exists, to hand its weapon over.
+  void pickupItem();
+  // Arms the hero with the record: its attack becomes the hero's, its hand model goes to the weapon bone.
+  void equipWeapon(std::shared_ptr<Weapon> weapon);
+  // One use of the held weapon: its attack, its wear, and its break once it is spent.
+  void useCurrentWeapon();
+  // After delay seconds, the weapon held now breaks and leaves the hand.
+  engine::Routine destroyCurrentWeapon(float delay);
+  // After delay seconds, the held weapon leaves the hand, as its pick-up again while it has uses left.
+  engine::Routine DropCurrentWeapon(float delay);
+  // The smashed crate breaks in the hand and rolls its drop.
+  void BreakSmashCrate();
+  void IsReadyToWalk();
+  void SetHasCrateFalse();
+  void StopWeapon();
+  std::shared_ptr<Weapon> GetCurrentWeapon() const { return currentWeapon; }
 
   // Taking hits, death and revive (player_combat_damage.cpp).
   void Hit(DamageObject& d) override;
@@ -181,6 +218,15 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
 
  private:
   void Dispatch(const std::string& action);
+  // Dispatch of the presses that grab, pick up, throw or use what the hero holds; true when one ran.
+  bool DispatchItems(bool punch, bool grab);
+  void ThrowWeaponProjectile();
+  void StartSmash();
+  const EnemyAI* NearestEnemyInFront() const;
+  // The first child of the weapon bone that is not being destroyed, or nullptr.
+  engine::GameObject* HeldModel() const;
+  void DestroyHeldModel();
+  void CrateCheck();
   void PunchChain();
   void KickChain();
   bool ContinueChain(const std::vector<DamageObject>& chain, bool armed) const;

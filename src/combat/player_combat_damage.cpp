@@ -53,6 +53,8 @@ void PlayerCombat::Hit(DamageObject& d) {
   LastHitTime = Now();
   if (animator) animator->ShowHitEffect();
   if (auto* health = GetComponent<HealthSystem>()) {
+    if (currentWeapon) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
+    LeaveGrab();
     if (!isRageOn) rage = 0;
     if (GameManager* level = GameManager::instance.Get()) {
       if (level->thisChapterNumber == 0) d.damage = 1;
@@ -122,6 +124,7 @@ void PlayerCombat::GetHit() {
 void PlayerCombat::Knockdown(engine::GameObject* inflictor) {
   engine::Log::Info(engine::Str("player got hit from ", inflictor ? inflictor->name : std::string("nobody")));
   if (LastEnemyKilled() || knocked) return;
+  if (currentWeapon) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
   hitKnockDownCount = 0;
   if (animator) animator->SetAnimatorBool("Defend", false);
   RestartKnockDown(inflictor);
@@ -132,7 +135,9 @@ void PlayerCombat::Knockdown(engine::GameObject* inflictor) {
 
 void PlayerCombat::ProjectileDamage(engine::GameObject* source, int damage) {
   if (state() == UNITSTATE::DEFEND && source && isFacingTarget(*source)) return;
+  if (currentWeapon) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
   if (animator) animator->SetAnimatorInt("HasCrate", 0);
+  LeaveGrab();
   if (auto* health = GetComponent<HealthSystem>()) health->SubstractHealth(damage);
 }
 

@@ -217,7 +217,10 @@ void PlayerMovement::Jump() {
   JumpNextFixedUpdate = false;
   jumpInProgress = true;
   rb->SetVelocity({0, JumpForce, 0});
-  if (player) player->lastAttackTime = 0;
+  if (player) {
+    player->lastAttackTime = 0;
+    player->LeaveGrab();
+  }
   SetBool("JumpInProgress", true);
   SetBool("Run", false);
   if (animator) {

@@ -18,7 +18,8 @@ enum class DEGENERATETYPE : int32_t { DEGENERATEONUSE = 0, DEGENERATEONHIT = 1 }
 struct Weapon {
   std::string weaponName;
   std::string weaponToSpawnOnDestroy;                   // projectile template thrown or fired; "" for none
-  engine::Handle<engine::GameObject> playerHandPrefab;  // the model in the holder's hand
+  std::string playerHandTemplate;                       // template of the model held in the hand; "" for none
+  engine::Handle<engine::GameObject> playerHandPrefab;  // the model created in the holder's hand
   std::string WeaponEndState;                           // template left behind when it breaks
   int32_t timesToUse = 1;
   DEGENERATETYPE degenerateType = DEGENERATETYPE::DEGENERATEONUSE;

@@ -1,8 +1,8 @@
 #include "content/catalogue_content.h"
 
 #include <memory>
-#include <set>
 
+#include "content/pick_up_content.h"
 #include "core/catalogue_loader.h"
 #include "core/hero_customise.h"
 #include "core/hero_upgrade.h"
@@ -88,10 +88,7 @@ void RegisterCatalogue(const CatalogueDef& catalogue) {
     templates.Register(hero.card.modelPrefab, [hero] { return BuildHero(hero); });
   for (const AccessoryDef& accessory : catalogue.accessories)
     templates.Register(accessory.card.accessoryPrefab, [accessory] { return BuildAccessory(accessory); });
-  for (const std::string& weapon : catalogue.weapons.weaponModels) RegisterPlain("Weapon" + weapon);
-  std::set<std::string> pickUps;
-  for (const auto& [weapon, pickUp] : catalogue.weapons.pickUpNames) pickUps.insert(pickUp);
-  for (const std::string& pickUp : pickUps) RegisterPlain(pickUp);
+  RegisterPickUpTemplates(catalogue.weapons);
   RegisterPool();
 }
 

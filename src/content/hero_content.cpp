@@ -6,7 +6,6 @@
 #include "combat/health_system.h"
 #include "combat/player_combat.h"
 #include "combat/player_movement.h"
-#include "combat/projectile_spawn_pos.h"
 #include "combat/unit_animator.h"
 #include "combat/unit_state.h"
 #include "content/catalogue_content.h"
@@ -66,11 +65,10 @@ engine::GameObject* AddModel(engine::GameObject& root, const Controller& control
   unit->DefendEffect = kDefendEffectTemplate;
   model->AddComponent<engine::FigureRenderer>();
   model->AddComponent<FigurePoser>();
+  // The bone holds only what the hero carries: its children are the hand models, and projectiles
+  // leave from the bone itself.
   engine::GameObject* bone = engine::GameObject::Create("WeaponBone", model);
   bone->transform().SetLocalPosition({0.25f, 1.2f, 0.45f});
-  engine::GameObject* muzzle = engine::GameObject::Create("ProjectileSpawnPos", bone);
-  muzzle->transform().SetLocalPosition({0, 0, 0.3f});
-  muzzle->AddComponent<ProjectileSpawnPos>();
   return model;
 }
 

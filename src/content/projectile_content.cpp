@@ -5,6 +5,7 @@
 #include "combat/input_manager.h"
 #include "combat/projectile.h"
 #include "combat/time_to_live.h"
+#include "content/catalogue_content.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -21,16 +22,20 @@ struct ProjectileDef {
   bool gravity, blast, enemy, knockdown;
   int damage;
   engine::Color color;
+  bool crate;  // a thrown crate: it breaks on the enemy it strikes and rolls its drop
 };
 
 // The launchers (the hero's spawner or an enemy's) set direction and record; these are the rest.
 constexpr ProjectileDef kProjectiles[] = {
-    {"ProjectileGun", 18, 0, 1.2f, 0.2f, false, false, false, false, 10, {0.95f, 0.85f, 0.3f, 1}},
-    {"ProjectileBulletAI", 14, 0, 1.5f, 0.2f, false, false, true, false, 8, {0.95f, 0.6f, 0.2f, 1}},
-    {"ProjectileKnifeAI", 11, 0, 1.5f, 0.3f, false, false, true, false, 10, {0.8f, 0.8f, 0.85f, 1}},
-    {"ProjectileShurikenAI", 13, 0, 1.5f, 0.3f, false, false, true, false, 8, {0.5f, 0.5f, 0.55f, 1}},
-    {"ProjectileGrenadeAI", 6, 5, 1.6f, 0.35f, true, true, true, true, 20, {0.2f, 0.4f, 0.2f, 1}},
-    {"ProjectileBombAI", 5, 4, 2.0f, 0.4f, true, true, true, true, 25, {0.1f, 0.1f, 0.1f, 1}},
+    {"ProjectileGun", 18, 0, 1.2f, 0.2f, false, false, false, false, 10, {0.95f, 0.85f, 0.3f, 1}, false},
+    {"ProjectileKnife", 12, 0, 1.4f, 0.3f, false, false, false, false, 10, {0.83f, 0.84f, 0.85f, 1}, false},
+    {"ProjectileGrenade", 6, 5, 1.6f, 0.35f, true, true, false, true, 30, {0.24f, 0.35f, 0.17f, 1}, false},
+    {"ProjectileCrate", 8, 2, 1.5f, 0.6f, true, false, false, true, 20, {0.6f, 0.42f, 0.23f, 1}, true},
+    {"ProjectileBulletAI", 14, 0, 1.5f, 0.2f, false, false, true, false, 8, {0.95f, 0.6f, 0.2f, 1}, false},
+    {"ProjectileKnifeAI", 11, 0, 1.5f, 0.3f, false, false, true, false, 10, {0.8f, 0.8f, 0.85f, 1}, false},
+    {"ProjectileShurikenAI", 13, 0, 1.5f, 0.3f, false, false, true, false, 8, {0.5f, 0.5f, 0.55f, 1}, false},
+    {"ProjectileGrenadeAI", 6, 5, 1.6f, 0.35f, true, true, true, true, 20, {0.2f, 0.4f, 0.2f, 1}, false},
+    {"ProjectileBombAI", 5, 4, 2.0f, 0.4f, true, true, true, true, 25, {0.1f, 0.1f, 0.1f, 1}, false},
 };
 
 engine::GameObject* BuildProjectile(const ProjectileDef& def) {
@@ -54,6 +59,7 @@ engine::GameObject* BuildProjectile(const ProjectileDef& def) {
   projectile->soundOnDestroy =
       def.blast ? AudioManager::AllSounds::BOMBER_BLAST : AudioManager::AllSounds::OTHER;
   projectile->damageBackup = DamageObject(def.damage, nullptr);
+  if (def.crate) projectile->woodenCrateDestroyed = kDestroyedCrateTemplate;
   auto* mesh = root->AddComponent<engine::MeshRenderer>();
   mesh->mesh = def.blast ? engine::PrimitiveKind::Sphere : engine::PrimitiveKind::Box;
   mesh->size = {def.edge, def.edge, def.edge};

@@ -9,7 +9,8 @@ inline constexpr const char* kDefendEffectTemplate = "DefendEffect";
 inline constexpr const char* kInputManagerTemplate = "InputManager";
 inline constexpr const char* kTouchControlsTemplate = "TouchControls";
 
-// Registers the projectile templates ("ProjectileGun", "ProjectileKnifeAI", "ProjectileGrenadeAI",
+// Registers the projectile templates (the hero's "ProjectileGun", "ProjectileKnife",
+// "ProjectileGrenade" and "ProjectileCrate"; the enemies' "ProjectileKnifeAI", "ProjectileGrenadeAI",
 // "ProjectileBombAI", "ProjectileShurikenAI", "ProjectileBulletAI"), the effect templates and the
 // input hub with its desktop bindings.
 void RegisterProjectileTemplates();

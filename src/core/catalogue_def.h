@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/weapon.h"
 #include "core/accessory_data.h"
 #include "core/hero_info.h"
 #include "core/item_info.h"
 #include "core/model_data.h"
 #include "core/portrait.h"
 #include "core/ui_garage_data_handler.h"
+#include "engine/core/color.h"
+#include "engine/core/vector3.h"
 
 // One hero: its card, the record its template carries, and its portrait.
 struct HeroDef {
@@ -25,10 +28,27 @@ struct AccessoryDef {
   ItemInfo::EquipArea equipArea = ItemInfo::EquipArea::HEAD;
 };
 
-// The weapon models the hero and the power-up panel equip, and each weapon's pick-up template.
+// How a weapon lying in the level and held in a hand looks: a lit primitive of its own colour.
+struct WeaponLook {
+  enum class Shape { Box, Cylinder, Sphere };
+  Shape shape = Shape::Box;
+  engine::Vector3 size{0.3f, 0.1f, 0.1f};  // edges; a cylinder's (diameter, length, diameter)
+  engine::Color colour = engine::Color::white();
+};
+
+// One pick-up template: the weapon record each of its instances hands out, and its look. The
+// record names its hand model template "Weapon" + the model's name.
+struct PickUpDef {
+  Weapon weapon;
+  WeaponLook look;
+};
+
+// The weapon models the hero and the power-up panel equip, each weapon's pick-up template, and the
+// pick-up templates by name.
 struct WeaponsDef {
   std::vector<std::string> weaponModels;
   std::map<std::string, std::string> pickUpNames;
+  std::map<std::string, PickUpDef> pickUps;
 };
 
 // Everything the catalogue is built from. Hero and accessory templates are named after their card,

@@ -5,6 +5,7 @@
 
 #include "core/card_key_check.h"
 #include "core/inventory.h"
+#include "core/pick_up_loader.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -155,6 +156,7 @@ bool ReadWeapons(DataReader& r, WeaponsDef& out) {
         r.Error("pickUpNames", "no pick-up for the crate weapon \"" + name + "\"");
     }
   }
+  if (r.Map("pickUps", out.pickUps, ReadPickUp)) CheckPickUps(r, out);
   return r.Finish();
 }
 

@@ -13,7 +13,8 @@
 bool ReadHeroes(engine::DataReader& r, std::vector<HeroDef>& out);            // {"heroes": [...]}
 bool ReadAccessories(engine::DataReader& r, std::vector<AccessoryDef>& out);  // {"accessories": [...]}
 bool ReadCardColours(engine::DataReader& r, UIGarageDataHandler& out);        // {"Common": {...}, ...}
-bool ReadWeapons(engine::DataReader& r, WeaponsDef& out);  // {"weaponModels": [...], "pickUpNames": {...}}
+// {"weaponModels": [...], "pickUpNames": {...}, "pickUps": {...}}; without "pickUps" no pick-up is tuned.
+bool ReadWeapons(engine::DataReader& r, WeaponsDef& out);
 
 // Files of the catalogue, relative to the data folder.
 inline constexpr const char* kHeroesFile = "cards/heroes.json";
