@@ -39,7 +39,7 @@ void PlayerCombat::Hit(DamageObject& d) {
   lastAttackTime = 0;
   if (std::find(HitableStates.begin(), HitableStates.end(), state()) == HitableStates.end()) return;
   CancelInvoke();
-  if (animator) animator->RemoveTriggerNow("Grabbed");
+  if (animator) animator->SetAnimatorBool("Grabbed", false);  // the hero's controller holds it as a flag
   CamShake::ShakeMain(0.1f);
   const bool facing = d.inflictor && isFacingTarget(*d.inflictor);
   if (state() == UNITSTATE::DEFEND && !d.DefenceOverride && (facing || blockAttacksFromBehind)) {
@@ -134,6 +134,10 @@ void PlayerCombat::Knockdown(engine::GameObject* inflictor) {
 }
 
 void PlayerCombat::ProjectileDamage(engine::GameObject* source, int damage) {
+  // The same guards as a blow: nothing lands on a hero lying down, picking up, out of the hittable
+  // states, or once the level's last enemy is down (a late shot would start a death over the win).
+  if (LastEnemyKilled() || state() == UNITSTATE::PICKUPITEM || knocked) return;
+  if (std::find(HitableStates.begin(), HitableStates.end(), state()) == HitableStates.end()) return;
   if (state() == UNITSTATE::DEFEND && source && isFacingTarget(*source)) return;
   if (currentWeapon) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
   if (animator) animator->SetAnimatorInt("HasCrate", 0);

@@ -80,6 +80,21 @@ TEST_F(Damage, AHitAfterAPauseOfTwoSecondsRestartsTheCount) {
   EXPECT_EQ(arena.combat().hitKnockDownCount, 1);
 }
 
+TEST_F(Damage, AProjectileSparesAHeroLyingDownOrAWonLevel) {
+  const int full = health->CurrentHp;
+  arena.combat().ProjectileDamage(attacker, 7);
+  EXPECT_EQ(health->CurrentHp, full - 7) << "standing: the shot lands";
+  TakeHit(1, true);
+  ASSERT_TRUE(arena.combat().knocked);
+  arena.combat().ProjectileDamage(attacker, 7);
+  EXPECT_EQ(health->CurrentHp, full - 8) << "lying down";
+  arena.StepSeconds(2.5);
+  ASSERT_FALSE(arena.combat().knocked);
+  engine::GameObject::Create("Level")->AddComponent<GameManager>()->lastEnemyKilled = true;
+  arena.combat().ProjectileDamage(attacker, 7);
+  EXPECT_EQ(health->CurrentHp, full - 8) << "after the last enemy";
+}
+
 TEST_F(Damage, AKnockDownHitKnocksDownAtOnce) {
   TakeHit(1, true);
   EXPECT_TRUE(arena.combat().knocked);

@@ -6,7 +6,9 @@
 #include "combat/enemy_actions.h"
 #include "combat/enemy_wave_system.h"
 #include "combat/health_system.h"
+#include "combat/player_combat.h"
 #include "combat/unit_state.h"
+#include "combat/weapon.h"
 #include "engine/core/game_object.h"
 #include "engine/core/vector3.h"
 #include "engine/core/world.h"
@@ -30,6 +32,12 @@ std::string Unit(const engine::GameObject& unit) {
   else if (const auto* enemy = unit.GetComponent<EnemyActions>())
     line += Format(" state %d%s", static_cast<int>(enemy->enemyState), enemy->isGrounded ? "" : " airborne");
   return line;
+}
+
+std::string Armed(const engine::GameObject& hero) {
+  const auto* combat = hero.GetComponent<PlayerCombat>();
+  if (!combat || !combat->currentWeapon) return "";
+  return Format(" with %s (%d uses)", combat->currentWeapon->weaponName.c_str(), combat->currentWeapon->timesToUse);
 }
 
 std::string Enemies(const engine::GameObject* hero) {
@@ -58,7 +66,7 @@ std::string TraceLine() {
   if (const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get())
     line += Format("  wave %d/%zu", waves->currentWave + 1, waves->EnemyWaves.size());
   const engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
-  if (hero) line += "  hero" + Unit(*hero);
+  if (hero) line += "  hero" + Unit(*hero) + Armed(*hero);
   return line + Enemies(hero);
 }
 

@@ -19,6 +19,8 @@ constexpr float kJumpKickChance = 0.12f;  // of an attack being a jump kick
 constexpr float kSwitchChance = 0.3f;     // of the next attack switching between punch and kick
 constexpr float kBlockChance = 0.85f;     // of an attack near the hero being blocked
 constexpr int kGrabTries = 3;             // presses of "Grab" at a pick-up before leaving it
+constexpr float kFetchSafeRange = 3;      // with an enemy this near, only a weapon at hand is taken
+constexpr float kAtHand = 1.2f;
 constexpr float kStuckPush = 0.5f;        // a stick push along x that should move the hero ...
 constexpr float kStuckStep = 0.01f;       // ... by more than this a frame
 constexpr int kStuckFrames = 15;          // frames without moving before going round what is in the way
@@ -213,11 +215,16 @@ const SeenEnemy* ScriptedPlayer::Nearest(const PlayerView& view) const {
 
 const engine::Vector3* ScriptedPlayer::NearPickUp(const PlayerView& view) const {
   if (view.heroArmed) return nullptr;
+  // A weapon is worth a walk only while no enemy stands close; one at the hero's feet always is.
+  const bool pressed = std::any_of(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
+    return !e.down && Planar(e.position, view.hero) < kFetchSafeRange;
+  });
   const engine::Vector3* nearest = nullptr;
   for (const engine::Vector3& pickUp : view.pickUps) {
     const bool ignored = std::any_of(ignoredPickUps_.begin(), ignoredPickUps_.end(),
                                      [&](engine::Vector3 p) { return Planar(p, pickUp) < 0.5f; });
-    if (ignored || Planar(pickUp, view.hero) >= kFetchRange) continue;
+    const float distance = Planar(pickUp, view.hero);
+    if (ignored || distance >= kFetchRange || (pressed && distance >= kAtHand)) continue;
     if (!nearest || Planar(pickUp, view.hero) < Planar(*nearest, view.hero)) nearest = &pickUp;
   }
   return nearest;
