@@ -29,14 +29,18 @@ engine::Sprite PaintLoadingPicture(const char* name, Color sky, Color ground, Co
   PicturePainter painter(kPictureWidth, kPictureHeight);
   const Vector2 centre{kPictureWidth / 2.0f, kPictureHeight / 2.0f};
   painter.Fill(PicturePainter::Box(centre, centre), sky);
-  painter.Fill(PicturePainter::Circle({lightX, 70}, 34), light);
+  // Each shape is painted only over its own rectangle.
+  auto fillBox = [&painter](Vector2 middle, Vector2 half, float corner, Color colour) {
+    painter.Fill(PicturePainter::Box(middle, half, corner), colour, middle - half, middle + half);
+  };
+  const Vector2 moon{lightX, 70}, moonHalf{34, 34};
+  painter.Fill(PicturePainter::Circle(moon, moonHalf.x), light, moon - moonHalf, moon + moonHalf);
   for (int i = 0; i < 8; ++i) {
     const float height = 60.0f + static_cast<float>((i * 37) % 90);
     const float x = 30.0f + static_cast<float>(i) * 60.0f;
-    painter.Fill(PicturePainter::Box({x, kPictureHeight - 60 - height / 2}, {24, height / 2}, 3),
-                 Color::Lerp(ground, sky, 0.35f));
+    fillBox({x, kPictureHeight - 60 - height / 2}, {24, height / 2}, 3, Color::Lerp(ground, sky, 0.35f));
   }
-  painter.Fill(PicturePainter::Box({centre.x, kPictureHeight - 30.0f}, {centre.x, 30}), ground);
+  fillBox({centre.x, kPictureHeight - 30.0f}, {centre.x, 30}, 0, ground);
   engine::Sprite sprite;
   sprite.name = name;
   sprite.image = std::make_shared<const engine::Image>(std::move(painter.image()));

@@ -6,8 +6,17 @@
 namespace engine {
 
 void PicturePainter::Fill(const Distance& shape, Color color) {
-  for (int y = 0; y < image_.height; ++y)
-    for (int x = 0; x < image_.width; ++x) {
+  Fill(shape, color, {0, 0}, {static_cast<float>(image_.width), static_cast<float>(image_.height)});
+}
+
+void PicturePainter::Fill(const Distance& shape, Color color, Vector2 from, Vector2 to) {
+  // One pixel more on every side for the antialiased edge.
+  const int x0 = std::max(0, static_cast<int>(std::floor(from.x)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(from.y)) - 1);
+  const int x1 = std::min(image_.width, static_cast<int>(std::ceil(to.x)) + 1);
+  const int y1 = std::min(image_.height, static_cast<int>(std::ceil(to.y)) + 1);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
       const float d = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
       const float coverage = Mathf::Clamp01(0.5f - d);
       if (coverage <= 0) continue;

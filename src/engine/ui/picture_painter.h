@@ -19,6 +19,9 @@ class PicturePainter {
 
   // Blends colour over the pixels inside the shape.
   void Fill(const Distance& shape, Color color);
+  // The same for a shape known to lie within the rectangle from..to (pixels): only the pixels there
+  // are looked at.
+  void Fill(const Distance& shape, Color color, Vector2 from, Vector2 to);
   Image& image() { return image_; }
 
   static Distance Circle(Vector2 centre, float radius);
