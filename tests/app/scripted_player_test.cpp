@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "combat/input_manager.h"
 #include "content/sandbox_target.h"
 #include "engine/core/game_object.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ FightRecord Fight(uint64_t seed, int frames, const std::function<void()>& prepar
   cl.sandbox = "fight";
   cl.frames = frames;
   cl.seed = 7;
-  cl.dataDir = (std::filesystem::temp_directory_path() / "brawler_scripted_player_test").string();
-  std::filesystem::remove_all(cl.dataDir);
+  const testing_support::TempFolder saves;  // each run, and each test process, saves apart
+  cl.dataDir = saves.path().string();
   std::string error;
   auto game = app::Game::Start(cl, &error);
   EXPECT_NE(game, nullptr) << error;

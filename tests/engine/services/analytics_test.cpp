@@ -10,7 +10,7 @@
 #include "engine/services/recording_analytics.h"
 #include "engine/store/settings.h"
 #include "engine/store/sqlite_settings_store.h"
-#include "engine/store/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/test_world.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ struct Launch {
 };
 
 TEST(AnalyticsTest, AnEventIsSentOncePerInstallation) {
-  TempFolder folder;
+  testing_support::TempFolder folder;
   {
     Launch first(folder.path() / "settings.db");
     first.analytics->Start();
@@ -55,7 +55,7 @@ TEST(AnalyticsTest, AnEventIsSentOncePerInstallation) {
 }
 
 TEST(AnalyticsTest, EventsWaitInTheOutboxUntilTheBackEndTakesThem) {
-  TempFolder folder;
+  testing_support::TempFolder folder;
   {
     Launch first(folder.path() / "settings.db");
     EXPECT_TRUE(first.analytics->LogEventOnce("before start"));

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/store/memory_settings_store.h"
 #include "engine/store/sqlite_settings_store.h"
-#include "engine/store/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -37,7 +37,7 @@ class AnalyticsOutboxContractTest : public ::testing::Test {
   AnalyticsOutbox& outbox() { return store_->outbox(); }
 
  private:
-  TempFolder folder_;
+  testing_support::TempFolder folder_;
   std::unique_ptr<SettingsStore> store_;
 };
 
@@ -113,7 +113,7 @@ class SqliteAnalyticsOutboxTest : public ::testing::Test {
     return value;
   }
 
-  TempFolder folder_;
+  testing_support::TempFolder folder_;
   std::string fileName_ = "settings.db";
 };
 

@@ -10,7 +10,7 @@
 
 #include "engine/store/memory_settings_store.h"
 #include "engine/store/sqlite_settings_store.h"
-#include "engine/store/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -28,7 +28,7 @@ class SettingsStoreContractTest : public ::testing::Test {
   SettingsStore& store() { return *store_; }
 
  private:
-  TempFolder folder_;
+  testing_support::TempFolder folder_;
   std::unique_ptr<SettingsStore> store_;
 };
 

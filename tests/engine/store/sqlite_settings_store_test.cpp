@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/store/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -34,7 +34,7 @@ class SqliteSettingsStoreTest : public ::testing::Test {
     return found;
   }
 
-  TempFolder folder_;
+  testing_support::TempFolder folder_;
 };
 
 // Runs SQL on the file outside the store, as another program would.

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine {
+namespace testing_support {
 
 // A new empty folder under the system temp folder, removed with everything in it when this goes away.
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brawler-store-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "brawler-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp folder");
     path_ = pattern;
   }
@@ -29,4 +29,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace engine
+}  // namespace testing_support
