@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "content/audio_player_content.h"
 #include "content/boot_scene.h"
 #include "content/catalogue_content.h"
 #include "content/enemy_content.h"
@@ -24,6 +25,7 @@ std::filesystem::path DataFolder() {
 
 std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   std::vector<std::string> errors = RegisterGameSettings(dataDir);
+  for (std::string& e : RegisterAudioPlayerTemplate(dataDir)) errors.push_back(std::move(e));
   auto catalogue = LoadCatalogue(dataDir);
   if (catalogue.ok()) {
     RegisterCatalogue(*catalogue.value);

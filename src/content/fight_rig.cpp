@@ -9,6 +9,7 @@
 #include "combat/ui_joystick.h"
 #include "content/projectile_content.h"
 #include "content/ui_parts.h"
+#include "core/level_init.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
@@ -85,6 +86,10 @@ engine::GameObject* BuildTouchControls() {
 void RegisterFightRig() {
   engine::Templates::Get().Register(kGameCameraTemplate, BuildGameCamera);
   engine::Templates::Get().Register(kTouchControlsTemplate, BuildTouchControls);
+}
+
+void PlaceLevelSetUp() {
+  engine::GameObject::Create("LevelInit")->AddComponent<LevelInit>()->createAudioPlayer = true;
 }
 
 engine::GameObject* PlaceGameCamera(engine::Vector3 at, float minLeft, float maxRight) {

@@ -17,5 +17,8 @@ inline constexpr const char* kGameCameraTemplate = "GameCamera";
 void RegisterFightRig();
 // Creates the camera rig at a position with its limits along x (the stage runs towards -x).
 engine::GameObject* PlaceGameCamera(engine::Vector3 at, float minLeft, float maxRight);
+// Creates the level set-up, which brings in the named sound effects ("AudioPlayer") when the
+// scene has none.
+void PlaceLevelSetUp();
 
 }  // namespace content

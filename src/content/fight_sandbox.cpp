@@ -50,9 +50,6 @@ void AddTarget() {
   figure->costume.shirt = {0.35f, 0.35f, 0.38f, 1};
 }
 
-
-
-
 void BuildFightSandbox() {
   AddFloor();
   engine::Templates::Instantiate(kInputManagerTemplate);
@@ -60,6 +57,7 @@ void BuildFightSandbox() {
   AddTarget();
   PlaceGameCamera({0, 0, 0}, kStageLeft, kStageRight);
   engine::Templates::Instantiate(kTouchControlsTemplate);
+  PlaceLevelSetUp();
 }
 
 }  // namespace

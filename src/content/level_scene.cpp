@@ -83,12 +83,14 @@ void CreateGeometry(const LevelDef& level) {
   engine::NavMesh::Install(engine::World::Current(), source);
 }
 
-// The follow camera between the level's limits, the input hub, the on-screen controls and the hero.
+// The follow camera between the level's limits, the input hub, the on-screen controls, the level
+// set-up and the hero.
 void CreateFightRig(const LevelDef& level) {
   const float x = engine::Mathf::Clamp(level.spawnPoint.x, level.camera.maxRight, level.camera.minLeft);
   PlaceGameCamera({x, level.spawnPoint.y, level.spawnPoint.z}, level.camera.minLeft, level.camera.maxRight);
   engine::Templates::Instantiate(kInputManagerTemplate);
   engine::Templates::Instantiate(kTouchControlsTemplate);
+  PlaceLevelSetUp();
   GameObject* spawn = GameObject::Create(kPlayerSpawnPointName);
   spawn->transform().SetPosition(level.spawnPoint);
   spawn->AddComponent<PlayerSpawnPoint>();
