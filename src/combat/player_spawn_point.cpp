@@ -23,8 +23,10 @@ std::string PlayerSpawnPoint::HeroTemplateFor(const std::string& savedName) {
       for (const auto& card : *list)
         if (fallback.empty() && card->defaultUnlocked && engine::Templates::Exists(card->modelPrefab))
           fallback = card->modelPrefab;
-  engine::Log::Warning(
-      engine::Str("saved hero \"", savedName, "\" has no template; playing \"", fallback, "\""));
+  // No hero chosen yet (a fresh save) is no fault; a chosen one without its template is.
+  if (!savedName.empty())
+    engine::Log::Warning(
+        engine::Str("saved hero \"", savedName, "\" has no template; playing \"", fallback, "\""));
   return fallback;
 }
 
