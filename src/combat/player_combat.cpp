@@ -10,9 +10,11 @@
 #include "combat/player_movement.h"
 #include "combat/unit_animator.h"
 #include "combat/weapon.h"
+#include "combat/weapon_pickup.h"
 #include "core/game_constants.h"
 #include "core/game_manager.h"
 #include "core/global_audio_player.h"
+#include "core/inventory.h"
 #include "core/score_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
@@ -24,6 +26,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/scene/templates.h"
 
 namespace {
 bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
@@ -142,11 +145,23 @@ void PlayerCombat::DeveloperKeys() {
     godModeOn = true;
   }
   if (engine::Input::GetKeyDown(engine::Key::R)) RevivePlayer();
+  if (engine::Input::GetKeyDown(engine::Key::W)) EquipListedWeapon(kDeveloperWeapon);
   if (engine::Input::GetKeyDown(engine::Key::B)) {
     if (animator) animator->SetAnimatorTrigger("Boost");
     BoostUp();
   }
   if (engine::Input::GetKeyDown(engine::Key::D)) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
+}
+
+void PlayerCombat::EquipListedWeapon(size_t index) {
+  const Inventory* inventory = Inventory::instance.Get();
+  if (!inventory || index >= inventory->allWeapons.size()) return;
+  // The weapon comes from a copy of its pick-up beside the hero; the copy goes again at once.
+  engine::GameObject* copy = engine::Templates::Instantiate(inventory->allWeapons[index],
+                                                            transform().position() + engine::Vector3{-0.2f, 0, 0});
+  if (!copy) return;
+  if (auto* pickUp = copy->GetComponent<WeaponPickup>(); pickUp && pickUp->weapon) equipWeapon(pickUp->weapon);
+  engine::Destroy(copy);
 }
 
 void PlayerCombat::OnDirectionInputEvent(engine::Vector2 inputVector, bool) {

@@ -119,6 +119,7 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   bool godModeOn = false;
   // Developer build: the developer keys work and a death offers the revive without a video.
   bool developerMode = false;
+  static constexpr size_t kDeveloperWeapon = 2;  // index of the listed weapon that key W hands out
 
   static void RegisterMethods(engine::MethodTable& methods);
   // Makes itself the level's player (GameManager.player).
@@ -237,6 +238,8 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void HitPause(bool knockDown);
   void RageStep();
   void DeveloperKeys();
+  // Arms the hero with the weapon of the catalogue's pick-up at index; nothing when there is none.
+  void EquipListedWeapon(size_t index);
   void RestartKnockDown(engine::GameObject* inflictor);
   void ShowDeathScreen(bool revive);
   void Tint(bool red, bool selfLit);

@@ -102,8 +102,10 @@ engine::GameObject* CreateInventory() {
   if (auto colours = engine::Assets::Load<UIGarageDataHandler>(kCardColoursAsset))
     inventory->garageData = *colours;
   if (auto weapons = engine::Assets::Load<WeaponsDef>(kWeaponsAsset)) {
+    // The weapons to hand out are their pick-ups, in the order of the weapon models.
     for (const std::string& weapon : weapons->weaponModels)
-      inventory->allWeapons.push_back("Weapon" + weapon);
+      if (auto pickUp = weapons->pickUpNames.find(weapon); pickUp != weapons->pickUpNames.end())
+        inventory->allWeapons.push_back(pickUp->second);
     inventory->pickUpNames.insert(weapons->pickUpNames.begin(), weapons->pickUpNames.end());
   }
   inventory->hitEffects = {kHitEffectTemplate};

@@ -34,7 +34,7 @@ class Inventory : public engine::Component {
   ModelDataHandler modelData;
   AccessoryDataHandler accessoryData;
   UIGarageDataHandler garageData;
-  std::vector<std::string> allWeapons;  // weapon templates the power-up panel and the hero equip
+  std::vector<std::string> allWeapons;  // weapon pick-up templates the power-up panel and the hero equip
   std::vector<std::string> hitEffects;
   std::string coin;
   std::string life, gem;       // templates a broken crate may drop

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/health_system.h"
 #include "combat/projectile.h"
@@ -9,8 +10,10 @@
 #include "combat/weapon.h"
 #include "combat/weapon_pickup.h"
 #include "content/catalogue_content.h"
+#include "core/inventory.h"
 #include "enemy_arena.h"
 #include "engine/anim/animator.h"
+#include "engine/input/scripted_input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 
@@ -398,6 +401,27 @@ TEST_F(HeroItems, TheLevelsKnifeArmsTheHeroAndAPunchSwingsItIntoTheEnemyInFront)
   EXPECT_EQ(controller().currentStateName(), "SwingWeapon");
   arena.StepSeconds(0.4);
   EXPECT_EQ(health->CurrentHp, before - hero().weaponDamage);
+}
+
+// The catalogue hands weapons out as their pick-ups; developer key W arms the hero with the third.
+TEST_F(HeroItems, TheListedWeaponsArePickUpsAndKeyWArmsTheHeroWithTheThird) {
+  const std::vector<std::string>& listed = Inventory::instance->allWeapons;
+  ASSERT_GT(listed.size(), PlayerCombat::kDeveloperWeapon);
+  for (const std::string& name : listed) {
+    engine::GameObject* made = engine::Templates::Instantiate(name);
+    ASSERT_NE(made, nullptr) << name;
+    const auto* pickUp = made->GetComponent<WeaponPickup>();
+    EXPECT_TRUE(pickUp && pickUp->weapon) << name;
+    engine::Destroy(made);
+  }
+  arena.Step();
+  hero().developerMode = true;
+  arena.script().Press(arena.frame(), engine::Key::W);
+  arena.Step(2);
+  ASSERT_TRUE(hero().currentWeapon);
+  const std::string& third = listed[PlayerCombat::kDeveloperWeapon];
+  EXPECT_EQ("Pickup" + hero().currentWeapon->weaponName, third);
+  EXPECT_EQ(arena.Count(third + "(Clone)"), 0) << "the pick-up copy is gone";
 }
 
 }  // namespace
