@@ -227,6 +227,16 @@ TEST(ScriptedPlayerChoices, FetchAWeaponLyingNearThenSwingIt) {
       << "a punch swings the weapon";
 }
 
+TEST(ScriptedPlayerChoices, LeaveAWeaponLyingWhileAnEnemyPressesTheHeroUnlessItIsAtHand) {
+  ScriptedPlayer player(2);
+  PlayerView view = Hero();
+  view.enemies.push_back({{-1.5f, 0, 0}, false});
+  view.pickUps.push_back({2.5f, 0, 0});
+  EXPECT_GE(player.Decide(view).horizontal, 0) << "stays with the enemy instead of walking back";
+  view.pickUps.front() = {0.7f, 0, 0};
+  EXPECT_LT(player.Decide(view).horizontal, 0) << "a weapon at hand is taken";
+}
+
 TEST(ScriptedPlayerChoices, LeaveAPickUpThatGivesNothingAfterAFewTries) {
   ScriptedPlayer player(2);
   PlayerView view = Hero();
