@@ -16,17 +16,19 @@ using playtest::LevelOutcome;
 using playtest::PlaytestOptions;
 using playtest::PlaytestRunner;
 
-TEST(PlaytestOptionsTest, TakeThePlayerAndTheLevelAndLeaveTheRestToTheGame) {
+TEST(PlaytestOptionsTest, TakeTheirOwnOptionsAndLeaveTheRestToTheGame) {
   struct Case {
     std::vector<const char*> args;
     bool ok, player;
     int chapter, level;  // -1: no level chosen
     int64_t frames;
+    bool screenshots = true, trace = false;
   };
   const Case cases[] = {
       {{"--player", "--frames", "40"}, true, true, -1, -1, 40},
       {{"--level", "1_3", "--headless"}, true, false, 1, 3, -1},
       {{"--frames", "9", "--level", "0_12", "--player"}, true, true, 0, 12, 9},
+      {{"--no-screenshots", "--trace", "--level", "1_1"}, true, false, 1, 1, -1, false, true},
       {{"--level", "1-3"}, false, false, -1, -1, -1},
       {{"--level", "x_1"}, false, false, -1, -1, -1},
       {{"--level", "1_"}, false, false, -1, -1, -1},
@@ -50,6 +52,8 @@ TEST(PlaytestOptionsTest, TakeThePlayerAndTheLevelAndLeaveTheRestToTheGame) {
       EXPECT_EQ(options.level->level, c.level);
     }
     EXPECT_EQ(options.game.frames, c.frames) << line;
+    EXPECT_EQ(options.screenshots, c.screenshots) << line;
+    EXPECT_EQ(options.trace, c.trace) << line;
   }
 }
 
