@@ -11,6 +11,7 @@
 #include "engine/render/egl_offscreen_surface.h"
 #include "engine/render/figure_renderer.h"
 #include "playtest/playtest_runner.h"
+#include "support/temp_folder.h"
 #include "support/test_world.h"
 
 namespace {
@@ -86,8 +87,8 @@ TEST(Playtests, WriteScreenshotsEveryKFramesAndSummariseTheRun) {
   std::string error;
   if (!engine::EglOffscreenSurface::Open(&error))
     GTEST_SKIP() << "no EGL surfaceless display here: " << error;
-  const auto dir = std::filesystem::temp_directory_path() / "brawler_playtest_test";
-  std::filesystem::remove_all(dir);
+  const testing_support::TempFolder shots;
+  const std::filesystem::path& dir = shots.path();
   app::CommandLine cl;
   cl.frames = 25;
   cl.sandbox = "draw";
@@ -107,7 +108,6 @@ TEST(Playtests, WriteScreenshotsEveryKFramesAndSummariseTheRun) {
   EXPECT_TRUE(std::filesystem::exists(dir / "frame_000010.png"));
   EXPECT_TRUE(std::filesystem::exists(dir / "frame_000020.png"));
   EXPECT_FALSE(std::filesystem::exists(dir / "frame_000025.png"));
-  std::filesystem::remove_all(dir);
 
   EXPECT_GT(stats.busiestFrameSeconds, 0);
   EXPECT_LT(stats.busiestFrameSeconds, stats.realSeconds);

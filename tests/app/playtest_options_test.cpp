@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "content/sandbox_target.h"
 #include "engine/core/game_object.h"
-#include "engine/render/egl_offscreen_surface.h"
 #include "playtest/playtest_runner.h"
 
 namespace {
@@ -68,19 +66,16 @@ TEST(PlaytestSummaries, SayWhetherTheChosenLevelWasWon) {
   EXPECT_EQ(PlaytestRunner::Summary(level, LevelOutcome{.reached = true, .gameOver = true, .completed = true, .stars = 1}), "level 1_2: won (1 star)");
 }
 
-// A run of the runner that writes no screenshot file.
+// A run of the runner that draws nothing and writes no screenshot.
 PlaytestOptions Quiet(int64_t frames) {
   PlaytestOptions options;
   options.game.frames = frames;
-  options.game.screenshotEvery = 100000;
-  options.game.screenshotsDir = (std::filesystem::temp_directory_path() / "brawler_playtest_quiet").string();
+  options.screenshots = false;
   return options;
 }
 
 TEST(Playtests, LetTheScriptedPlayerFightWhenAsked) {
   std::string error;
-  if (!engine::EglOffscreenSurface::Open(&error))
-    GTEST_SKIP() << "no EGL surfaceless display here: " << error;
   PlaytestOptions options = Quiet(150);
   options.game.sandbox = "fight";
   options.player = true;
@@ -97,8 +92,6 @@ TEST(Playtests, LetTheScriptedPlayerFightWhenAsked) {
 
 TEST(Playtests, StartTheChosenLevelAfterTheStartUpAndReportHowItStands) {
   std::string error;
-  if (!engine::EglOffscreenSurface::Open(&error))
-    GTEST_SKIP() << "no EGL surfaceless display here: " << error;
   PlaytestOptions options = Quiet(200);
   options.level = playtest::LevelChoice{1, 1};
   PlaytestRunner runner(options);
