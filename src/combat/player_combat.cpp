@@ -160,7 +160,7 @@ void PlayerCombat::EquipListedWeapon(size_t index) {
   engine::GameObject* copy = engine::Templates::Instantiate(inventory->allWeapons[index],
                                                             transform().position() + engine::Vector3{-0.2f, 0, 0});
   if (!copy) return;
-  if (auto* pickUp = copy->GetComponent<WeaponPickup>(); pickUp && pickUp->weapon) equipWeapon(pickUp->weapon);
+  if (auto* pickUp = copy->GetComponent<WeaponPickup>()) pickUp->GiveWeaponToPlayer(gameObject());
   engine::Destroy(copy);
 }
 

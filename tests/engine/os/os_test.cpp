@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "engine/os/desktop_os.h"
 #include "engine/os/recording_os.h"
 #include "engine/os/system_info.h"
+#include "support/temp_folder.h"
 #include "support/test_world.h"
 
 using engine::CheckAddress;
@@ -24,13 +24,6 @@ using testing_support::TestWorld;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A data folder of its own for one test, removed afterwards.
-struct TempFolder {
-  fs::path path = fs::temp_directory_path() / ("brawler-os-test-" + std::to_string(getpid()));
-  TempFolder() { fs::remove_all(path); }
-  ~TempFolder() { fs::remove_all(path); }
-};
 
 // Decodes PNG bytes back to an image.
 Image DecodePng(const std::vector<uint8_t>& png) {
@@ -130,21 +123,21 @@ TEST(ShareText, RecordsTheTextAndRaisesTheNotice) {
 
 TEST(WritePng, StoresAnImageThatReadsBackPixelForPixelAndReplacesTheOldFile) {
   TestWorld t;
-  TempFolder folder;
+  const testing_support::TempFolder folder;
   DesktopOs os;
-  os.SetPersistentDataFolder(folder.path.string());
-  EXPECT_EQ(os.PersistentDataFolder(), folder.path.string() + "/");
+  os.SetPersistentDataFolder(folder.path().string());
+  EXPECT_EQ(os.PersistentDataFolder(), folder.path().string() + "/");
   ASSERT_TRUE(os.WritePng("MyImage.png", Image(1, 1)));
   ASSERT_TRUE(os.WritePng("MyImage.png", Sample()));
 
-  std::ifstream file(folder.path / "MyImage.png", std::ios::binary);
+  std::ifstream file(folder.path() / "MyImage.png", std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const Image back = DecodePng(bytes);
   EXPECT_EQ(back.width, 3);
   EXPECT_EQ(back.height, 2);
   EXPECT_EQ(back.rgba, Sample().rgba);
-  EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(folder.path), fs::directory_iterator()),
-              ElementsAre(folder.path / "MyImage.png"))
+  EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(folder.path()), fs::directory_iterator()),
+              ElementsAre(folder.path() / "MyImage.png"))
       << "no partial file is left behind";
 }
 
