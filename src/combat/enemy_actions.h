@@ -194,7 +194,8 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   void GoToIdle() { enemyState = UNITSTATE::IDLE; }
 
   // Attacks (enemy_actions_attack.cpp).
-  void ATTACK(bool hasWeapon, const std::string& animeTrigger);
+  // Takes the trigger by value: a throw releases the weapon whose record the caller may have named.
+  void ATTACK(bool hasWeapon, std::string animeTrigger);
   void CheckForHit();
   engine::Routine SpawnProjectileAI(std::string name, float delay);
   void SpawnProjectileCoroutine();

@@ -69,7 +69,7 @@ void EnemyActions::ChooseChain() {
   isUsingPunchCombo = punch;
 }
 
-void EnemyActions::ATTACK(bool hasWeapon, const std::string& animeTrigger) {
+void EnemyActions::ATTACK(bool hasWeapon, std::string animeTrigger) {
   if (!AttackGate()) return;
   canWalk = false;
   CancelInvoke("EnableWalk");

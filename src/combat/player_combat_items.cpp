@@ -155,7 +155,9 @@ bool PlayerCombat::DispatchItems(bool punch, bool grab) {
     return true;
   }
   if (!punch || !isGrounded || !armed) return false;
-  const Weapon& w = *currentWeapon;
+  // Held here so the record outlives the branch below that lets the weapon go.
+  const std::shared_ptr<Weapon> held = currentWeapon;
+  const Weapon& w = *held;
   engine::Log::Error("using weapon!" + w.weaponName);
   if (w.isShootWeapon && w.timesToUse == 1 && !w.weaponToSpawnOnDestroy.empty() &&
       lastAttackInput == "WeaponAttack") {
@@ -202,7 +204,8 @@ void PlayerCombat::StartSmash() {
 
 void PlayerCombat::useCurrentWeapon() {
   if (!currentWeapon) return;
-  Weapon& w = *currentWeapon;
+  const std::shared_ptr<Weapon> held = currentWeapon;
+  Weapon& w = *held;
   SetState(UNITSTATE::USEWEAPON);
   TurnToDir(currentDirection);
   SetVelocity(engine::Vector3::zero());
@@ -242,7 +245,8 @@ engine::Routine PlayerCombat::destroyCurrentWeapon(float delay) {
 engine::Routine PlayerCombat::DropCurrentWeapon(float delay) {
   co_await engine::WaitForSeconds{delay};
   if (currentWeapon && !currentWeapon->weaponName.empty()) {
-    const Weapon& w = *currentWeapon;
+    const std::shared_ptr<Weapon> held = currentWeapon;
+    const Weapon& w = *held;
     const std::string pickUp =
         Inventory::instance ? Inventory::instance->GetPickUpNameFromCurrentWeapon(w.weaponName) : "";
     // A spent weapon only waits for its break: it must not come back as a pick-up with a use to spare.

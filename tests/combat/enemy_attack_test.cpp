@@ -177,6 +177,18 @@ TEST_P(KnifeThrow, AKnifeIsThrownOnlyWithinTheDepthGap) {
 INSTANTIATE_TEST_SUITE_P(DepthGaps, KnifeThrow,
                          ::testing::Values(ThrowCase{0.29f, true}, ThrowCase{0.31f, false}));
 
+TEST_F(EnemyAttacks, AThrowNamedByTheHeldWeaponsOwnRecordStartsItsAnimationAfterLettingGo) {
+  // The AI names the trigger from the weapon it holds, and the throw lets that weapon go.
+  EnemyAI* enemy = StillEnemy(kPuncher, {-3, 0, 0});
+  enemy->currentDirection = 1;
+  enemy->equipWeapon(Knife());
+  enemy->ATTACK(true, enemy->currentWeapon->damageObject.animTrigger);
+  EXPECT_EQ(enemy->currentWeapon, nullptr);
+  EXPECT_TRUE(enemy->animator->animator->GetBool("ThrowKnife"));
+  arena.StepSeconds(0.6);
+  EXPECT_NE(Find("ProjectileKnifeAI(Clone)"), nullptr);
+}
+
 TEST_F(EnemyAttacks, AHitMakesAnArmedEnemyDropItsWeaponAndTakeTheHitATenthLater) {
   EnemyAI* enemy = StillEnemy(kPuncher, {-3, 0, 0});
   enemy->equipWeapon(Knife());
