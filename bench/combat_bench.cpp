@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "combat/input_manager.h"
-#include "combat/player_combat.h"
-#include "content/catalogue_content.h"
-#include "content/hero_content.h"
-#include "content/projectile_content.h"
-#include "content/sandbox_target.h"
-#include "core/catalogue_loader.h"
+#include "combat/controls/input_manager.h"
+#include "combat/hero/player_combat.h"
+#include "content/templates/catalogue_content.h"
+#include "content/templates/hero_content.h"
+#include "content/templates/projectile_content.h"
+#include "content/sandbox/sandbox_target.h"
+#include "content/data/catalogue_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "combat/health_system.h"
-#include "content/catalogue_content.h"
-#include "content/enemy_content.h"
-#include "content/enemy_names.h"
-#include "content/hero_content.h"
-#include "content/projectile_content.h"
-#include "core/catalogue_loader.h"
-#include "core/game_manager.h"
+#include "combat/units/health_system.h"
+#include "content/templates/catalogue_content.h"
+#include "content/templates/enemy_content.h"
+#include "content/data/enemy_names.h"
+#include "content/templates/hero_content.h"
+#include "content/templates/projectile_content.h"
+#include "content/data/catalogue_loader.h"
+#include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "content/catalogue_content.h"
-#include "content/hero_content.h"
-#include "content/projectile_content.h"
-#include "core/catalogue_loader.h"
+#include "content/templates/catalogue_content.h"
+#include "content/templates/hero_content.h"
+#include "content/templates/projectile_content.h"
+#include "content/data/catalogue_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"

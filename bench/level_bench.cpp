@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/game_manager.h"
+#include "core/flow/game_manager.h"
 #include "engine/core/log.h"
 #include "playtest/playtest_runner.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/render/egl_offscreen_surface.h"

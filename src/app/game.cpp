@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "app/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "content/content.h"
-#include "content/fight_sandbox.h"
-#include "core/developer_mode.h"
+#include "content/sandbox/fight_sandbox.h"
+#include "core/developer/developer_mode.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/core/log.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "content/content.h"
-#include "core/windowed_video_presenter.h"
+#include "core/online/windowed_video_presenter.h"
 #include "engine/audio/dummy_audio.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/core/log.h"

@@ -2,19 +2,19 @@
 
 #include <cstdlib>
 
-#include "content/audio_player_content.h"
-#include "content/boot_scene.h"
-#include "content/catalogue_content.h"
-#include "content/enemy_content.h"
-#include "content/fight_rig.h"
-#include "content/game_settings_content.h"
-#include "content/hero_content.h"
-#include "content/level_loader.h"
-#include "content/level_scene.h"
-#include "content/loading_scene.h"
-#include "content/menu_scenes.h"
-#include "content/store_link_scenes.h"
-#include "core/catalogue_loader.h"
+#include "content/templates/audio_player_content.h"
+#include "content/scenes/boot_scene.h"
+#include "content/templates/catalogue_content.h"
+#include "content/templates/enemy_content.h"
+#include "content/sandbox/fight_rig.h"
+#include "content/templates/game_settings_content.h"
+#include "content/templates/hero_content.h"
+#include "content/data/level_loader.h"
+#include "content/scenes/level_scene.h"
+#include "content/scenes/loading_scene.h"
+#include "content/scenes/menu_scenes.h"
+#include "content/scenes/store_link_scenes.h"
+#include "content/data/catalogue_loader.h"
 
 namespace content {
 

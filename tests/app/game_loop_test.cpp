@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/game.h"
-#include "app/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/render/dummy_renderer.h"
 #include "engine/render/egl_offscreen_surface.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "content/sandbox_target.h"
+#include "content/sandbox/sandbox_target.h"
 #include "engine/core/game_object.h"
 #include "playtest/playtest_runner.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/health_system.h"
-#include "combat/unit_state.h"
+#include "combat/units/health_system.h"
+#include "combat/units/unit_state.h"
 #include "engine/core/game_object.h"
 #include "support/test_world.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/game.h"
-#include "combat/input_manager.h"
-#include "content/sandbox_target.h"
+#include "combat/controls/input_manager.h"
+#include "content/sandbox/sandbox_target.h"
 #include "engine/core/game_object.h"
 #include "support/temp_folder.h"
 

@@ -1,13 +1,13 @@
-#include "arena.h"
+#include "combat/arena.h"
 
 #include <gtest/gtest.h>
 
-#include "combat/health_system.h"
-#include "combat/input_manager.h"
-#include "content/catalogue_content.h"
-#include "content/hero_content.h"
-#include "content/projectile_content.h"
-#include "core/catalogue_loader.h"
+#include "combat/units/health_system.h"
+#include "combat/controls/input_manager.h"
+#include "content/templates/catalogue_content.h"
+#include "content/templates/hero_content.h"
+#include "content/templates/projectile_content.h"
+#include "content/data/catalogue_loader.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/physics/box_collider.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "combat/player_combat.h"
-#include "combat/player_movement.h"
-#include "content/sandbox_target.h"
+#include "combat/hero/player_combat.h"
+#include "combat/hero/player_movement.h"
+#include "content/sandbox/sandbox_target.h"
 #include "engine/core/game_object.h"
 #include "support/test_world.h"
 

@@ -1,10 +1,10 @@
-#include "enemy_arena.h"
+#include "combat/enemy_arena.h"
 
 #include <gtest/gtest.h>
 
-#include "combat/health_system.h"
-#include "content/enemy_content.h"
-#include "content/enemy_names.h"
+#include "combat/units/health_system.h"
+#include "content/templates/enemy_content.h"
+#include "content/data/enemy_names.h"
 #include "engine/scene/templates.h"
 
 namespace combat_test {

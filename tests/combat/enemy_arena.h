@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "arena.h"
-#include "combat/enemy_ai.h"
-#include "core/game_manager.h"
+#include "combat/arena.h"
+#include "combat/enemies/enemy_ai.h"
+#include "core/flow/game_manager.h"
 
 namespace combat_test {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "arena.h"
-#include "combat/health_system.h"
+#include "combat/arena.h"
+#include "combat/units/health_system.h"
 #include "engine/core/clock.h"
 #include "engine/input/scripted_input.h"
 

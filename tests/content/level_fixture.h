@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/level_loader.h"
+#include "content/data/level_loader.h"
 
 namespace content_testing {
 

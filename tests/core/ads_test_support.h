@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ads_manager.h"
+#include "core/online/ads_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/os/recording_os.h"
 #include "engine/services/video_providers.h"

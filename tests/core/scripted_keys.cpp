@@ -1,4 +1,4 @@
-#include "scripted_keys.h"
+#include "core/scripted_keys.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "playtest/player_input.h"
 
-#include "combat/input_manager.h"
+#include "combat/controls/input_manager.h"
 #include "engine/input/virtual_axes.h"
 
 namespace playtest {

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "combat/direction.h"
-#include "combat/enemy_actions.h"
-#include "combat/health_system.h"
-#include "combat/player_combat.h"
-#include "combat/unit_state.h"
+#include "combat/units/direction.h"
+#include "combat/enemies/enemy_actions.h"
+#include "combat/units/health_system.h"
+#include "combat/hero/player_combat.h"
+#include "combat/units/unit_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"

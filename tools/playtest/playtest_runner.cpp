@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "app/game.h"
-#include "combat/enemy_wave_system.h"
-#include "combat/player_combat.h"
+#include "combat/enemies/enemy_wave_system.h"
+#include "combat/hero/player_combat.h"
 #include "content/content.h"
-#include "core/game_constants.h"
-#include "core/game_manager.h"
-#include "core/level_load.h"
+#include "core/saves/game_constants.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/level_load.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
@@ -57,7 +57,7 @@ PlaytestRunner::PlaytestRunner(app::CommandLine commandLine, bool screenshots)
     commandLine_.screenshotsDir.clear();
   } else if (!commandLine_.wantsScreenshots()) {
     commandLine_.screenshotEvery = app::CommandLine::kDefaultScreenshotEvery;
-    commandLine_.screenshotsDir = app::CommandLine::kDefaultScreenshotsDir;
+    commandLine_.screenshotsDir = BRAWLER_PLAYTEST_SCREENSHOTS_DIR;
   }
 }
 

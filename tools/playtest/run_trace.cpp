@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <limits>
 
-#include "combat/enemy_actions.h"
-#include "combat/enemy_wave_system.h"
-#include "combat/health_system.h"
-#include "combat/player_combat.h"
-#include "combat/unit_state.h"
-#include "combat/weapon.h"
+#include "combat/enemies/enemy_actions.h"
+#include "combat/enemies/enemy_wave_system.h"
+#include "combat/units/health_system.h"
+#include "combat/hero/player_combat.h"
+#include "combat/units/unit_state.h"
+#include "combat/weapons/weapon.h"
 #include "engine/core/game_object.h"
 #include "engine/core/vector3.h"
 #include "engine/core/world.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "app/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/render/egl_offscreen_surface.h"

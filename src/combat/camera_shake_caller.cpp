@@ -1,8 +1,0 @@
-#include "combat/camera_shake_caller.h"
-
-#include "combat/camera_shake.h"
-
-void CameraShakeCaller::Start() {
-  CameraShake::shakeDuration = ProjectileShakeDuration;
-  CameraShake::shakeAmount = ProjectileShakeAmount;
-}

@@ -1,0 +1,73 @@
+#include "combat/controls/input_manager.h"
+
+#include "combat/hero/player_movement.h"
+#include "engine/core/clock.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+void InputManager::Awake() {
+  instance = this;
+  inputType = useKeyboardPath ? INPUTTYPE::KEYBOARD : INPUTTYPE::TOUCHSCREEN;
+}
+
+void InputManager::Update() {
+  if (!player1) player1 = engine::World::Current().FindObjectOfType<PlayerMovement>();
+  if (!player1) return;
+  if (inputType == INPUTTYPE::KEYBOARD)
+    KeyboardScan();
+  else
+    ButtonScan();
+}
+
+void InputManager::KeyboardScan() {
+  engine::Vector2 dir;
+  bool doubleTap = false;
+  for (const InputControl& control : keyBoardControls) {
+    if (onInputEvent.count() == 0) return;
+    if (engine::Input::GetKeyDown(control.key)) {
+      doubleTap = DetectDoubleTap(control.Action);
+      onInputEvent.Invoke(control.Action, BUTTONSTATE::PRESS);
+    }
+    if (engine::Input::GetKeyUp(control.key)) onInputEvent.Invoke(control.Action, BUTTONSTATE::RELEASE);
+    const bool held = engine::Input::GetKey(control.key);
+    if (held) {
+      if (control.Action == "Left") dir.x = -1;
+      if (control.Action == "Right") dir.x = 1;
+      if (control.Action == "Up") dir.y = 1;
+      if (control.Action == "Down") dir.y = -1;
+    }
+    if (control.Action == "Defend") defendKeyDown = held;
+  }
+  DirectionEvent(dir, doubleTap);
+}
+
+void InputManager::ButtonScan() {
+  for (const InputControl& control : buttonControls) {
+    const bool button = control.button != engine::GamepadButton::Count;
+    if (engine::Input::GetKeyDown(control.key) || (button && engine::Input::GetButtonDown(control.button)))
+      OnTouchScreenInputEvent(control.Action, BUTTONSTATE::PRESS);
+    if (engine::Input::GetKeyUp(control.key) || (button && engine::Input::GetButtonUp(control.button)))
+      OnTouchScreenInputEvent(control.Action, BUTTONSTATE::RELEASE);
+  }
+}
+
+void InputManager::DirectionEvent(engine::Vector2 dir, bool doubleTapActive) {
+  if (onDirectionInputEvent.count() > 0) onDirectionInputEvent.Invoke(dir, doubleTapActive);
+}
+
+void InputManager::OnTouchScreenInputEvent(const std::string& action, BUTTONSTATE state) {
+  if (onInputEvent.count() > 0) onInputEvent.Invoke(action, state);
+  if (action == "Defend") defendKeyDown = state == BUTTONSTATE::PRESS;
+}
+
+void InputManager::OnTouchScreenJoystickEvent(engine::Vector2 joystickDir) {
+  DirectionEvent(joystickDir.normalized(), false);
+}
+
+bool InputManager::DetectDoubleTap(const std::string& action) {
+  const float now = static_cast<float>(engine::Time::GameTime());
+  const bool result = now - lastInputTime < doubleTapSpeed && lastInputAction == action;
+  lastInputAction = action;
+  lastInputTime = now;
+  return result;
+}

@@ -1,0 +1,227 @@
+#include <algorithm>
+
+#include "combat/camera/cam_shake.h"
+#include "combat/camera/cam_slow_motion_delay.h"
+#include "combat/enemies/enemy_actions.h"
+#include "combat/enemies/enemy_manager.h"
+#include "combat/units/health_system.h"
+#include "combat/hero/player_combat.h"
+#include "combat/units/unit_animator.h"
+#include "combat/weapons/weapon.h"
+#include "core/audio/audio_manager.h"
+#include "core/saves/game_constants.h"
+#include "core/flow/game_manager.h"
+#include "core/audio/global_audio_player.h"
+#include "core/flow/object_pool.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+
+namespace {
+bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+constexpr int kEnemyLayer = 8;
+constexpr int kAirborneLayer = 1;
+// A knockdown that cannot leave or reach the ground stands up after this long instead of waiting for ever.
+constexpr float kKnockdownWaitLimit = 3;
+
+PlayerCombat* FindHeroCombat() {
+  for (engine::GameObject* object : engine::World::Current().Objects())
+    if (auto* combat = object->GetComponent<PlayerCombat>(); combat && object->activeInHierarchy())
+      return combat;
+  return nullptr;
+}
+
+int FacingTowards(const engine::Handle<engine::GameObject>& inflictor, float ownX) {
+  return !inflictor || inflictor->transform().position().x > ownX ? 1 : -1;
+}
+}  // namespace
+
+void EnemyActions::ShowHitEffectAtPosition(engine::Vector3 position) {
+  if (!ObjectPool::instance) return;
+  if (engine::GameObject* effect = ObjectPool::instance->InstantiateHitEffectFromPool()) {
+    effect->transform().SetPosition(position);
+    effect->transform().SetRotation(engine::Quaternion::identity());
+  }
+}
+
+void EnemyActions::Hit(DamageObject& d) {
+  if (isInvincible || !Contains(HitableStates, enemyState)) return;
+  lastAttack.reset();
+  lastAttackTime = Now();
+  damageCounter += 1;
+  if (!isBossAI && currentWeapon && !currentWeapon->weaponName.empty()) {
+    StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
+    StartCoroutine(HitDelayed(d), "HitDelayed");
+    return;
+  }
+  AgentOn(false);
+  triggered = true;
+  if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED && !d.isGroundAttack) return;
+  StopEverything();
+  Move(engine::Vector3::zero(), 0);
+  lastAttackTime = Now();
+  if (!d.DefenceOverride && Contains(defendableStates, enemyState) && !hasCrate) {
+    const int r = engine::Random::Range(0, 100);
+    if (defendChance > static_cast<float>(r)) {
+      Defend();
+      return;
+    }
+  }
+  hasCrate = false;
+  AnimFloat("HasCrate", 0);
+  GlobalAudioPlayer::PlaySFX(d.hitSFX);
+  if (GameManager* level = GameManager::instance.Get()) {
+    if (level->showHitEffect && d.inflictor) {
+      const engine::Vector3 own = transform().position();
+      ShowHitEffectAtPosition({own.x, d.inflictor->transform().position().y + d.collHeight, own.z});
+    }
+    level->showHitEffect = false;
+  }
+  if (PlayerCombat* hero = playerCombat ? playerCombat.Get() : FindHeroCombat()) hero->canCountHit = true;
+  CamShake::ShakeMain(0.02f);
+  if (d.slowMotionEffect)
+    if (engine::Camera* camera = engine::Camera::main())
+      if (auto* slow = camera->GetComponent<CamSlowMotionDelay>()) slow->StartSlowMotionDelay(0.2f);
+  if (health) {
+    TakeDamage(d);
+    if (isDead) return;
+  }
+  if (AudioManager::instance)
+    AudioManager::instance->PlayOneShot(aiGender == Gender::MALE ? AudioManager::AllSounds::MALEHURT
+                                                                 : AudioManager::AllSounds::FEMALEHURT);
+  if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED) {
+    StopAllCoroutines();
+    enemyState = UNITSTATE::GROUNDHIT;
+    StartCoroutine(GroundHit(), "GroundHit");
+    return;
+  }
+  TurnToDir(FacingTowards(d.inflictor, transform().position().x));
+  if (IsType(AllEnemyTypes::Boss_2_4) || IsType(AllEnemyTypes::Boss_2_9) ||
+      IsType(AllEnemyTypes::Boss_3_12)) {
+    Invoke("Ready", hitRecoveryTime);
+    return;
+  }
+  if (d.knockDown) {
+    if (!isBossAI) StartCoroutine(KnockDownSequence(d.inflictor), "KnockDownSequence");
+    return;
+  }
+  PushHitReaction(d);
+}
+
+void EnemyActions::TakeDamage(DamageObject& d) {
+  gotHit = true;
+  if (canPickUpWeapon) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
+  // A lethal blow lands only on a unit that stands on the ground; in the air it does nothing.
+  if (d.damage < health->CurrentHp || IsGrounded()) health->SubstractHealth(d.damage);
+  if (health->CurrentHp > 0 || !isDead) return;
+  Reward();
+  if (IsType(AllEnemyTypes::SuicideBomber)) {
+    AnimTrigger("SuicideBomb");
+    Invoke("CreateSuicideBomb", 3);
+  }
+}
+
+void EnemyActions::Reward() {
+  const int coins =
+      std::max(1, maxNumOfCoinsRewarded) * (static_cast<int>(GameConstants::LevelType.Get()) + 1);
+  if (ObjectPool::instance)
+    if (engine::GameObject* bundle = ObjectPool::instance->InstantiateEnemyCoinFromPool(coins)) {
+      bundle->transform().SetPosition(transform().position() + engine::Vector3{0, 2.5f, 0});
+      bundle->transform().SetRotation(engine::Quaternion::identity());
+    }
+  if (GameManager::instance) GameManager::instance->coinsCollected += coins;
+}
+
+void EnemyActions::PushHitReaction(const DamageObject& d) {
+  AnimTrigger("Hit" + std::to_string(engine::Random::Range(1, 3)));
+  enemyState = UNITSTATE::HIT;
+  if (d.inflictor) LookAtTarget(d.inflictor.Get());
+  if (UnitAnimator* a = Anim()) a->AddForce(-KnockbackForce);
+  const bool keepsTactic =
+      IsType(AllEnemyTypes::Crate) || IsType(AllEnemyTypes::Boss_2_9) || IsType(AllEnemyTypes::Boss_3_6);
+  if (enemyTactic != ENEMYTACTIC::ENGAGE && !keepsTactic) EnemyManager::setAgressive(&gameObject());
+  Invoke("Ready", hitRecoveryTime);
+}
+
+void EnemyActions::Defend() {
+  if (rb) rb->AddForce(Facing() * -40);
+  enemyState = UNITSTATE::DEFEND;
+  if (UnitAnimator* a = Anim()) {
+    a->ShowDefendEffect();
+    a->SetDirection(static_cast<DIRECTION>(currentDirection));
+  }
+  AnimTrigger("Defend");
+  if (AudioManager::instance) AudioManager::instance->PlayOneShot(AudioManager::AllSounds::DEFEND);
+}
+
+engine::Routine EnemyActions::HitDelayed(DamageObject d) {
+  co_await engine::WaitForSeconds{0.1f};
+  Hit(d);
+}
+
+engine::Routine EnemyActions::GroundHit() {
+  CancelInvoke();
+  GlobalAudioPlayer::PlaySFXAtPosition("EnemyGroundPunchHit", transform().position());
+  AnimTrigger("GroundHit");
+  co_await engine::WaitForSeconds{KnockdownTimeout};
+  if (isDead) co_return;
+  AnimTrigger("StandUp");
+  Invoke("Ready", standUpTime);
+}
+
+engine::Routine EnemyActions::KnockDownSequence(engine::Handle<engine::GameObject> inflictor) {
+  CancelInvoke("Ready");
+  AgentOn(false);
+  enemyState = UNITSTATE::KNOCKDOWN;
+  co_await engine::WaitForFixedUpdate{};
+  const int dir = FacingTowards(inflictor, transform().position().x);
+  currentDirection = dir;
+  SetAnimDirection();
+  TurnToDir(dir);
+  gameObject().layer = kAirborneLayer;
+  AnimTrigger("KnockDown_Up");
+  const float dt = engine::Time::FixedDeltaTime();
+  float waited = 0;
+  // Scaled by the physics step rather than the frame time, so the flight does not depend on the frame rate.
+  while (rb && !isBossAI && IsGrounded() && waited < kKnockdownWaitLimit) {
+    rb->AddForce({dt * KnockbackForce * 2200 * static_cast<float>(-dir), KnockdownUpForce * 3500 * dt, 0});
+    co_await engine::WaitForFixedUpdate{};
+    waited += dt;
+  }
+  while (rb && rb->velocity().y > 0 && waited < kKnockdownWaitLimit) {
+    co_await engine::WaitForFixedUpdate{};
+    waited += dt;
+  }
+  gameObject().layer = kEnemyLayer;
+  AnimTrigger("KnockDown_Down");
+  co_await engine::NextFrame{};
+  while (!IsGrounded() && waited < kKnockdownWaitLimit) {
+    co_await engine::WaitForFixedUpdate{};
+    waited += dt;
+  }
+  canWalkKnocked = false;
+  AnimTrigger("KnockDown_End");
+  AnimFloat("MovementSpeed", 0);
+  if (UnitAnimator* a = Anim()) a->ShowDustEffectLand();
+  enemyState = UNITSTATE::KNOCKDOWNGROUNDED;
+  Move(engine::Vector3::zero(), 0);
+  const engine::Vector3 landing = rb ? rb->velocity() : engine::Vector3::zero();
+  for (float t = 0; t < 1; t += 2 * dt) {
+    SlideStep(landing, {0, rb ? rb->velocity().y : 0, 0}, t);
+    co_await engine::WaitForFixedUpdate{};
+  }
+  Move(engine::Vector3::zero(), 0);
+  co_await engine::WaitForSeconds{0.5f};
+  if (rb) rb->mass = 3;
+  enemyState = UNITSTATE::STANDUP;
+  AnimTrigger("StandUp");
+  Invoke("Ready", standUpTime);
+  co_await engine::WaitForSeconds{0.5f};
+  canWalkKnocked = true;
+}

@@ -1,0 +1,71 @@
+#include "combat/enemies/enemy_manager.h"
+
+#include <algorithm>
+
+#include "combat/enemies/enemy_ai.h"
+#include "combat/enemies/enemy_wave_system.h"
+#include "combat/units/unit_animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace {
+EnemyAI* AIOf(const engine::Handle<engine::GameObject>& g) {
+  return g ? g->GetComponent<EnemyAI>() : nullptr;
+}
+}  // namespace
+
+void EnemyManager::getActiveEnemies() {
+  activeEnemies->clear();
+  for (const auto& g : *enemyList)
+    if (g && g->activeInHierarchy()) activeEnemies->push_back(g);
+}
+
+void EnemyManager::RemoveEnemyFromList(engine::GameObject* g) {
+  const engine::ObjectId id = g ? g->id() : engine::ObjectId{};
+  std::erase_if(*enemyList, [id](const engine::Handle<engine::GameObject>& h) { return h.id() == id; });
+  SetEnemyTactics();
+}
+
+void EnemyManager::SetEnemyTactics() { getActiveEnemies(); }
+
+int EnemyManager::MaxEnemyAttacking() {
+  const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get();
+  return waves ? waves->MaxAttackers : 3;
+}
+
+void EnemyManager::ForceEnemyTactic(ENEMYTACTIC tactic) {
+  getActiveEnemies();
+  for (const auto& g : *activeEnemies)
+    if (EnemyAI* ai = AIOf(g)) ai->SetEnemyTactic(tactic);
+}
+
+void EnemyManager::DisableAllEnemyAIs() { SetAllEnemyAIs(false, true); }
+
+void EnemyManager::SetAllEnemyAIs(bool enable, bool includeBosses) {
+  getActiveEnemies();
+  for (const auto& g : *activeEnemies)
+    if (EnemyAI* ai = AIOf(g); ai && (includeBosses || !ai->isBossAI)) ai->enableAI = enable;
+}
+
+void EnemyManager::PlayerHasDied() {
+  DisableAllEnemyAIs();
+  enemyList->clear();
+}
+
+void EnemyManager::RebuildFromScene() {
+  enemyList->clear();
+  for (engine::GameObject* object : engine::World::Current().Objects())
+    if (EnemyAI* ai = object->GetComponent<EnemyAI>(); ai && !ai->isDead && !object->destroyPending())
+      enemyList->emplace_back(object);
+  getActiveEnemies();
+}
+
+void EnemyManager::setAgressive(engine::GameObject* enemy) {
+  if (!enemy) return;
+  if (auto* ai = enemy->GetComponent<EnemyAI>()) ai->SetEnemyTactic(ENEMYTACTIC::ENGAGE);
+  for (const auto& g : *activeEnemies) {
+    if (!g || g.id() == enemy->id()) continue;
+    if (EnemyAI* ai = AIOf(g)) ai->SetEnemyTactic(ENEMYTACTIC::ENGAGE);
+    break;
+  }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/enemies/enemy_difficulty.h"
+#include "combat/enemies/enemy_tactic.h"
+#include "engine/core/component.h"
+
+class EnemyAI;
+
+// Creates one enemy from the template "Enemies/" + `enemy` when the level loads, configures it from
+// these settings and presets, puts it into slot `rank` of wave `waveNumber` and removes itself.
+// Acts in Start (its fields are set by then); the wave controller prunes its slots only after every
+// Start of that frame, so the creation order of spawners and controller does not matter.
+class EnemySpawner : public engine::Component {
+ public:
+  enum class allTime { fast = 0, medium = 1, slow = 2 };
+  enum class allDistance { far = 0, medium = 1, near = 2 };
+
+  std::string enemy;            // character name; the template is "Enemies/" + enemy
+  std::string weapon = "None";  // start weapon by name
+  ENEMYTACTIC tactic = ENEMYTACTIC::ENGAGE;
+  int waveNumber = 0;
+  int rank = 0;
+  int Attack_Defense = 0;
+  int health = 100;
+  int punchPower = 10;
+  int kickPower = 10;
+  int weaponPower = 10;
+  bool canDefendDuringAttack = false;
+  int maxCoinsRewards = 1;
+  allTime hitRecoveryTime = allTime::fast;
+  allTime standUpTime = allTime::fast;
+  allTime walkSpeed = allTime::fast;
+  allTime walkBackwardSpeed = allTime::fast;
+  allTime attackInterval = allTime::fast;
+  allDistance sightDistance = allDistance::far;
+  bool attackPlayerAirBourne = false;
+  bool canHitEnemies = false;
+  bool canHitDestroyableObjects = true;
+  bool canGrabPlayer = true;
+  bool canBeGrabbed = true;
+  bool useCombo = true;
+  bool canPickupWeapon = true;
+  bool canRun = false;
+  bool canPunch = false, canKick = false, canGrab = false;
+  EnemyDifficulty::AllDifficulty difficulty = EnemyDifficulty::AllDifficulty::EASY;
+  std::vector<std::string> staticSpeed{"Character_Bomber", "Character_Ninja"};
+  std::vector<std::string> staticPickupObjects{"Character_Bomber", "Character_AxeMan", "Character_Ninja"};
+
+  void Start() override;
+
+  // Preset values.
+  static float HitRecoverySeconds(allTime t);
+  static float WalkSpeedOf(allTime t);
+  static float WalkBackwardSpeedOf(allTime t);
+  static float AttackIntervalOf(allTime t);
+  static float SightOf(allDistance d);
+  static ENEMYTACTIC SpawnedTactic(ENEMYTACTIC t);
+
+ private:
+  void Spawn();
+  void Configure(EnemyAI& ai) const;
+  bool spawned_ = false;
+};

@@ -1,0 +1,374 @@
+#include "combat/hero/player_combat.h"
+
+#include <algorithm>
+
+#include "combat/camera/cam_shake.h"
+#include "combat/enemies/enemy_ai.h"
+#include "combat/enemies/enemy_manager.h"
+#include "combat/units/health_system.h"
+#include "combat/units/hit_box.h"
+#include "combat/hero/player_movement.h"
+#include "combat/units/unit_animator.h"
+#include "combat/weapons/weapon.h"
+#include "combat/weapons/weapon_pickup.h"
+#include "core/saves/game_constants.h"
+#include "core/flow/game_manager.h"
+#include "core/audio/global_audio_player.h"
+#include "core/catalogue/inventory.h"
+#include "core/flow/score_manager.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/templates.h"
+
+namespace {
+bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+}  // namespace
+
+void PlayerCombat::RegisterMethods(engine::MethodTable& m) {
+  m.Add("Ready", &PlayerCombat::Ready);
+  m.Add("NormalTime", &PlayerCombat::NormalTime);
+  m.Add("GoToIdle", &PlayerCombat::GoToIdle);
+  m.Add("Death", &PlayerCombat::Death);
+  m.Add("EnableAllAI", &PlayerCombat::EnableAllAI);
+  m.Add("PlayHeartBeat", &PlayerCombat::PlayHeartBeat);
+  m.Add("LeaveGrab", &PlayerCombat::LeaveGrab);
+  m.Add("LeaveGrabTimeOut", &PlayerCombat::LeaveGrabTimeOut);
+  m.Add("EnemyBreakGrab", &PlayerCombat::EnemyBreakGrab);
+  m.Add("ResetGrab", &PlayerCombat::ResetGrab);
+  m.Add("ItemInRange", &PlayerCombat::ItemInRange);
+  m.Add("ItemOutOfRange", &PlayerCombat::ItemOutOfRange);
+  m.Add("pickupItem", &PlayerCombat::pickupItem);
+  m.Add("IsReadyToWalk", &PlayerCombat::IsReadyToWalk);
+  m.Add("BreakSmashCrate", &PlayerCombat::BreakSmashCrate);
+  m.Add("SetHasCrateFalse", &PlayerCombat::SetHasCrateFalse);
+  m.Add("StopWeapon", &PlayerCombat::StopWeapon);
+}
+
+float PlayerCombat::Now() const { return static_cast<float>(engine::Time::GameTime()); }
+engine::Rigidbody* PlayerCombat::Body() const { return rb.Get(); }
+UNITSTATE PlayerCombat::state() const { return playerState ? playerState->currentState : UNITSTATE::IDLE; }
+void PlayerCombat::SetState(UNITSTATE s) {
+  if (playerState) playerState->currentState = s;
+}
+
+void PlayerCombat::Awake() {
+  if (GameManager* level = GameManager::instance.Get()) level->player = this;
+}
+
+void PlayerCombat::Start() {
+  // The hero may be created before the level controller; it claims the level once both exist.
+  if (GameManager* level = GameManager::instance.Get(); level && !level->player) level->player = this;
+  const std::string& n = gameObject().name;
+  animator = GetComponentInChildren<UnitAnimator>();
+  playerState = GetComponent<UnitState>();
+  rb = GetComponent<engine::Rigidbody>();
+  if (!animator) engine::Log::Error("No player animator found inside " + n);
+  if (!playerState) engine::Log::Error("No playerState component found on " + n);
+  if (!rb) engine::Log::Error("No rigidbody component found on " + n);
+  HitLayerMask = engine::LayerMask::GetMask({"Enemy", "Item"});
+  if (!invulnerableDuringJump) {
+    HitableStates.push_back(UNITSTATE::JUMPING);
+    HitableStates.push_back(UNITSTATE::JUMPKICK);
+  }
+  currentWeapon.reset();
+}
+
+void PlayerCombat::OnEnable() {
+  inputSub_ = InputManager::onInputEvent.Subscribe(
+      this, [this](std::string action, BUTTONSTATE s) { OnInputEvent(action, s); });
+  if (InputManager::instance && InputManager::instance->inputType == INPUTTYPE::KEYBOARD)
+    directionSub_ = InputManager::onDirectionInputEvent.Subscribe(
+        this, [this](engine::Vector2 v, bool doubleTap) { OnDirectionInputEvent(v, doubleTap); });
+  playerMovement = GetComponent<PlayerMovement>();
+}
+
+void PlayerCombat::OnDisable() {
+  InputManager::onInputEvent.Unsubscribe(inputSub_);
+  InputManager::onDirectionInputEvent.Unsubscribe(directionSub_);
+  inputSub_ = directionSub_ = 0;
+}
+
+void PlayerCombat::FixedUpdate() {
+  if (updateVelocity && rb) {
+    rb->SetVelocity(fixedVelocity);
+    updateVelocity = false;
+  }
+  RageStep();
+  const bool grounded = IsGrounded();
+  if (animator) animator->SetAnimatorBool("isGrounded", grounded);
+  if (PlayerMovement::TouchMode() && playerReadyToWalk)
+    OnDirectionInputEvent({engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical")}, false);
+}
+
+void PlayerCombat::Update() {
+  if (developerMode) DeveloperKeys();
+  if (!grabbedEnemy) {
+    TurnToDir(currentDirection);
+    if (animator) isGrounded = animator->GetAnimatorBool("isGrounded");
+  }
+  if (!grabbedEnemy && !hasCrate) Defend(InputManager::defendKeyDown.Get());
+}
+
+void PlayerCombat::LateUpdate() {
+  if (state() == UNITSTATE::RUN) SetState(UNITSTATE::IDLE);
+  CrateCheck();
+  if (!developerMode) return;
+  if (engine::Input::GetKeyDown(engine::Key::F)) {
+    if (animator) animator->SetAnimatorTrigger("SwingWeapon");
+    auto gun = std::make_shared<Weapon>();
+    gun->weaponToSpawnOnDestroy = "ProjectileGun";
+    gun->damageObject = DamageObject(PunchCombo.empty() ? 0 : PunchCombo.front().damage, &gameObject());
+    currentWeapon = gun;
+    if (animator) animator->SpawnProjectile("ProjectileGun");
+  }
+  if (engine::Input::GetKeyDown(engine::Key::S))
+    if (auto* health = GetComponent<HealthSystem>()) health->CurrentHp = health->MaxHp;
+}
+
+void PlayerCombat::DeveloperKeys() {
+  if (engine::Input::GetKeyDown(engine::Key::A)) {
+    if (playerMovement) playerMovement->walkSpeed = 10;
+    for (const auto& enemy : *EnemyManager::activeEnemies)
+      if (auto* health = enemy ? enemy->GetComponent<HealthSystem>() : nullptr)
+        health->SubstractHealth(10000);
+    godModeOn = true;
+  }
+  if (engine::Input::GetKeyDown(engine::Key::R)) RevivePlayer();
+  if (engine::Input::GetKeyDown(engine::Key::W)) EquipListedWeapon(kDeveloperWeapon);
+  if (engine::Input::GetKeyDown(engine::Key::B)) {
+    if (animator) animator->SetAnimatorTrigger("Boost");
+    BoostUp();
+  }
+  if (engine::Input::GetKeyDown(engine::Key::D)) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
+}
+
+void PlayerCombat::EquipListedWeapon(size_t index) {
+  const Inventory* inventory = Inventory::instance.Get();
+  if (!inventory || index >= inventory->allWeapons.size()) return;
+  // The weapon comes from a copy of its pick-up beside the hero; the copy goes again at once.
+  engine::GameObject* copy = engine::Templates::Instantiate(inventory->allWeapons[index],
+                                                            transform().position() + engine::Vector3{-0.2f, 0, 0});
+  if (!copy) return;
+  if (auto* pickUp = copy->GetComponent<WeaponPickup>()) pickUp->GiveWeaponToPlayer(gameObject());
+  engine::Destroy(copy);
+}
+
+void PlayerCombat::OnDirectionInputEvent(engine::Vector2 inputVector, bool) {
+  if (!Contains(MovementStates, state()) || grabbedEnemy) return;
+  if (inputVector.x != 0)
+    currentDirection = static_cast<DIRECTION>(engine::Mathf::RoundToInt(engine::Mathf::Sign(-inputVector.x)));
+}
+
+void PlayerCombat::TurnToDir(DIRECTION dir) {
+  transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::forward() * -Sign(dir)));
+}
+
+bool PlayerCombat::IsGrounded() {
+  auto* capsule = GetComponent<engine::CapsuleCollider>();
+  const engine::Vector3 centre = capsule ? capsule->center : engine::Vector3::zero();
+  const float length = (capsule ? capsule->height : 0) / 2 + 0.1f;
+  const engine::Vector3 from = transform().position() + centre;
+  const bool hit =
+      engine::Physics::Raycast(from, engine::Vector3::down(), length,
+                               engine::LayerMask::GetMask({"Environment"})) ||
+      engine::Physics::Raycast(from, engine::Vector3::down(), length, engine::LayerMask::GetMask({"Item"}));
+  if (!hit) return false;
+  if (animator) {
+    animator->RemoveTriggerNow("JumpKick");
+    animator->SetAnimatorBool("JumpKickActive", false);
+  }
+  if (state() == UNITSTATE::JUMPKICK) SetState(UNITSTATE::IDLE);
+  return true;
+}
+
+const EnemyAI* PlayerCombat::NearestEnemyInFront() const {
+  const engine::Vector3 hero = transform().position();
+  const EnemyAI* nearest = nullptr;
+  float best = GroundAttackDistance;
+  for (const auto& object : *EnemyManager::activeEnemies) {
+    const EnemyAI* enemy = object ? object->GetComponent<EnemyAI>() : nullptr;
+    if (!enemy) continue;
+    const float x = object->transform().position().x;
+    const bool inFront = currentDirection == DIRECTION::Left ? x > hero.x : x < hero.x;
+    const float d = engine::Vector3::Distance(hero, object->transform().position());
+    if (inFront && d < best) {
+      best = d;
+      nearest = enemy;
+    }
+  }
+  return nearest;
+}
+
+bool PlayerCombat::NearbyEnemyDown() const {
+  const EnemyAI* nearest = NearestEnemyInFront();
+  return nearest && nearest->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+}
+
+void PlayerCombat::SetVelocity(engine::Vector3 velocity) {
+  fixedVelocity = velocity;
+  updateVelocity = true;
+}
+
+void PlayerCombat::OnInputEvent(const std::string& action, BUTTONSTATE buttonState) {
+  if (knocked || isDead || !Contains(AttackStates, state()) || buttonState != BUTTONSTATE::PRESS) return;
+  Dispatch(action);
+}
+
+void PlayerCombat::Dispatch(const std::string& action) {
+  const bool punch = action == "Punch", kick = action == "Kick", grab = action == "Grab";
+  const bool run = state() == UNITSTATE::RUN;
+  // Every grab kick and chain attack lets a held enemy go shortly after it starts: the first blow releases.
+  if (punch && grabbedEnemy && isGrounded) {
+    if (animator) animator->SetAnimatorTrigger("GrabKick1");
+    if (!GrabKickData.animTrigger.empty()) doAttack(GrabKickData, UNITSTATE::GRABKICK, "GrabKick1");
+    Invoke("LeaveGrab", 0.2f);
+    return;
+  }
+  if ((punch || kick) && run && isGrounded) {
+    if (animator) animator->SetAnimatorBool("Run", false);
+    const DamageObject& attack = punch ? RunningPunch : RunningKick;
+    if (!attack.animTrigger.empty()) doAttack(attack, UNITSTATE::ATTACK, action);
+    Invoke("LeaveGrab", 0.2f);
+    return;
+  }
+  if (DispatchItems(punch, grab)) return;
+  if (punch && state() != UNITSTATE::PUNCH && isGrounded && NearbyEnemyDown()) {
+    if (!GroundPunchData.animTrigger.empty()) doAttack(GroundPunchData, UNITSTATE::GROUNDPUNCH, "Punch");
+    return;
+  }
+  if (kick && state() != UNITSTATE::KICK && isGrounded && NearbyEnemyDown()) {
+    if (!GroundKickData.animTrigger.empty()) doAttack(GroundKickData, UNITSTATE::GROUNDKICK, "Kick");
+    return;
+  }
+  if (resetComboChainOnChangeCombo && action != lastAttackInput) attackNum = -1;
+  if (punch && isGrounded) return PunchChain();
+  if ((punch || kick) && !isGrounded) {
+    if (JumpKickData.animTrigger.empty()) return;
+    Invoke("LeaveGrab", 0.2f);
+    doAttack(JumpKickData, UNITSTATE::JUMPKICK, "Kick");
+    StartCoroutine(JumpKickInProgress(), "JumpKickInProgress");
+    return;
+  }
+  if (kick && isGrounded && !hasCrate) return KickChain();
+  if (kick && isGrounded && hasCrate && !continueKickCombo &&
+      attackNum < static_cast<int>(KickCombo.size()) - 1) {
+    Invoke("LeaveGrab", 0.2f);
+    continuePunchCombo = continueKickCombo = true;
+  }
+}
+
+bool PlayerCombat::ContinueChain(const std::vector<DamageObject>& chain, bool armed) const {
+  return Now() < lastAttackTime + lastAttack->duration + lastAttack->comboResetTime && !armed &&
+         attackNum < static_cast<int>(chain.size()) - 1;
+}
+
+void PlayerCombat::PunchChain() {
+  if (!lastHitWasPunch) lastAttackTime = Now() - 5;
+  bool next = false;
+  if (lastAttack) {
+    if (Now() < lastAttackTime + lastAttack->duration) return;
+    lastHitWasPunch = true;
+    next = ContinueChain(PunchCombo, continuePunchCombo);
+  } else {
+    lastHitWasPunch = true;
+  }
+  if (next) {
+    attackNum += 1;
+  } else {
+    if (PunchComboSet.empty()) return;
+    attackNum = 0;
+    const int last = static_cast<int>(PunchComboSet.size()) - 1;
+    const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(punchHitIndex, 0, last);
+    PunchCombo = PunchComboSet[static_cast<size_t>(i)].combo;
+  }
+  if (attackNum >= static_cast<int>(PunchCombo.size())) return;
+  Invoke("LeaveGrab", 0.2f);
+  doAttack(PunchCombo[static_cast<size_t>(attackNum)], UNITSTATE::PUNCH, "Punch");
+}
+
+void PlayerCombat::KickChain() {
+  if (lastHitWasPunch) lastAttackTime = Now() - 5;
+  bool next = false;
+  if (lastAttack) {
+    if (Now() < lastAttackTime + lastAttack->duration) return;
+    lastHitWasPunch = false;
+    next = ContinueChain(KickCombo, continueKickCombo);
+  } else {
+    lastHitWasPunch = false;
+  }
+  if (next) {
+    attackNum += 1;
+  } else {
+    if (KickComboSet.empty()) return;
+    attackNum = 0;
+    const int last = static_cast<int>(KickComboSet.size()) - 1;
+    const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(kickHitIndex, 0, last);
+    KickCombo = KickComboSet[static_cast<size_t>(i)].combo;
+  }
+  if (attackNum >= static_cast<int>(KickCombo.size())) return;
+  Invoke("LeaveGrab", 0.2f);
+  doAttack(KickCombo[static_cast<size_t>(attackNum)], UNITSTATE::KICK, "Kick");
+}
+
+void PlayerCombat::doAttack(const DamageObject& damageObject, UNITSTATE attackState,
+                            const std::string& inputAction) {
+  if (GameConstants::gotStartUpBoost.Get()) {
+    BoostUp();
+    GameConstants::gotStartUpBoost = false;
+    return;
+  }
+  if (lastAttack && animator) animator->RemoveTriggerNow(lastAttack->animTrigger);
+  if (animator) animator->SetAnimatorTrigger(damageObject.animTrigger);
+  SetState(attackState);
+  lastAttack = damageObject;
+  lastAttack->inflictor = &gameObject();
+  lastAttackTime = Now();
+  lastAttackInput = inputAction;
+  lastAttackDirection = currentDirection;
+  TurnToDir(currentDirection);
+  if (isGrounded) SetVelocity(engine::Vector3::zero());
+  if (damageObject.forwardForce > 0 && animator) animator->AddForce(damageObject.forwardForce);
+  if (attackState != UNITSTATE::JUMPKICK) {
+    Invoke("Ready", damageObject.duration);
+    if (rb) rb->SetVelocity(engine::Vector3::zero());
+  }
+}
+
+void PlayerCombat::Ready() {
+  if (!enabled() || knocked) return;
+  if (animator) {
+    animator->RemoveTriggerNow("JumpKick");
+    animator->SetAnimatorBool("JumpKickActive", false);
+  }
+  if (comboContinueOnHit && !targetHit) {
+    continuePunchCombo = continueKickCombo = false;
+    lastAttackTime = 0;
+  }
+  const bool punch = continuePunchCombo, kick = continueKickCombo;
+  if (punch || kick) {
+    continuePunchCombo = continueKickCombo = false;
+    const std::vector<DamageObject>& chain = punch ? PunchCombo : KickCombo;
+    attackNum = attackNum == static_cast<int>(chain.size()) - 1 ? 0 : attackNum + 1;
+    if (attackNum >= 0 && attackNum < static_cast<int>(chain.size()) &&
+        !chain[static_cast<size_t>(attackNum)].animTrigger.empty())
+      doAttack(chain[static_cast<size_t>(attackNum)], punch ? UNITSTATE::PUNCH : UNITSTATE::KICK,
+               punch ? "Punch" : "Kick");
+  }
+  if (rb) rb->SetVelocity(engine::Vector3::zero());
+  SetState(UNITSTATE::IDLE);
+}
+
+void PlayerCombat::ResetTrigger() {
+  if (lastAttack && enabled() && animator) animator->RemoveTriggerNow(lastAttack->animTrigger);
+}

@@ -1,0 +1,269 @@
+#include "content/data/level_loader.h"
+
+#include <set>
+
+#include "content/data/enemy_names.h"
+#include "core/catalogue/catalogue_def.h"
+#include "content/data/catalogue_loader.h"
+#include "engine/core/log.h"
+#include "engine/scene/templates.h"
+
+namespace content {
+namespace {
+using engine::DataReader;
+using engine::EnumName;
+using engine::Presence;
+using engine::Str;
+using engine::Vector3;
+
+constexpr EnumName<SolidShape> kShapes[] = {{"Box", SolidShape::Box}, {"Cylinder", SolidShape::Cylinder}};
+constexpr EnumName<EnemyPreset> kPresets[] = {{"NOVICE", EnemyPreset::NOVICE},
+                                              {"EASY", EnemyPreset::EASY},
+                                              {"MODERATE", EnemyPreset::MODERATE},
+                                              {"HARD", EnemyPreset::HARD},
+                                              {"INSANE", EnemyPreset::INSANE}};
+constexpr EnumName<SpawnTime> kTimes[] = {
+    {"fast", SpawnTime::fast}, {"medium", SpawnTime::medium}, {"slow", SpawnTime::slow}};
+constexpr EnumName<SpawnDistance> kDistances[] = {
+    {"far", SpawnDistance::far}, {"medium", SpawnDistance::medium}, {"near", SpawnDistance::near}};
+constexpr EnumName<SpawnTactic> kTactics[] = {{"ENGAGE", SpawnTactic::ENGAGE},
+                                              {"KEEPCLOSEDISTANCE", SpawnTactic::KEEPCLOSEDISTANCE},
+                                              {"KEEPMEDIUMDISTANCE", SpawnTactic::KEEPMEDIUMDISTANCE},
+                                              {"KEEPFARDISTANCE", SpawnTactic::KEEPFARDISTANCE},
+                                              {"STANDSTILL", SpawnTactic::STANDSTILL}};
+constexpr EnumName<DialogSpeaker> kSpeakers[] = {{"PLAYER", DialogSpeaker::PLAYER},
+                                                 {"ENEMY", DialogSpeaker::ENEMY},
+                                                 {"ENEMY2", DialogSpeaker::ENEMY2},
+                                                 {"ACTION", DialogSpeaker::ACTION}};
+
+std::string Describe(Vector3 p) { return Str("(", p.x, ", ", p.y, ", ", p.z, ")"); }
+
+// Box fields written inline in the object that holds them: "center" and "size".
+void ReadBoxFields(DataReader& r, LevelBox& out) {
+  r.Required("center", out.center);
+  if (r.Required("size", out.size) && (out.size.x <= 0 || out.size.y <= 0 || out.size.z <= 0))
+    r.Error("size", "every edge must be longer than 0");
+}
+
+bool ReadBox(DataReader& r, LevelBox& out) {
+  ReadBoxFields(r, out);
+  return r.Finish();
+}
+
+bool ReadSolid(DataReader& r, SolidDef& out) {
+  if (r.Optional("name", out.name) && out.name.empty()) r.Error("name", "must not be empty");
+  ReadBoxFields(r, out.box);
+  r.Enum("shape", out.shape, kShapes);
+  r.Optional("color", out.color);
+  r.Optional("visible", out.visible);
+  return r.Finish();
+}
+
+bool ReadZone(DataReader& r, ZoneDef& out) {
+  ReadBoxFields(r, out.box);
+  Vector3 revive;
+  if (r.Optional("revivePoint", revive)) out.revivePoint = revive;
+  return r.Finish();
+}
+
+bool ReadUnlock(DataReader& r, LevelDef& out) {
+  r.Required("chapter", out.chapterToUnlockOnWin, 0, 99);
+  r.Required("level", out.levelToUnlockOnWin, 1, 99);
+  return r.Finish();
+}
+
+bool ReadCamera(DataReader& r, CameraLimitsDef& out) {
+  r.Required("minLeft", out.minLeft);
+  r.Required("maxRight", out.maxRight);
+  return r.Finish();
+}
+
+bool ReadSpawnerStats(DataReader& r, SpawnerDef& out) {
+  r.Optional("health", out.health, 1, 100000);
+  r.Optional("attackDefense", out.attackDefense, 0, 100);
+  r.Optional("punchPower", out.punchPower, 0, 10000);
+  r.Optional("kickPower", out.kickPower, 0, 10000);
+  r.Optional("weaponPower", out.weaponPower, 0, 10000);
+  r.Optional("maxCoinsRewards", out.maxCoinsRewards, 0, 1000);
+  r.Enum("hitRecoveryTime", out.hitRecoveryTime, kTimes);
+  r.Enum("walkSpeed", out.walkSpeed, kTimes);
+  r.Enum("attackInterval", out.attackInterval, kTimes);
+  r.Enum("sightDistance", out.sightDistance, kDistances);
+  r.Optional("canPunch", out.canPunch);
+  r.Optional("canKick", out.canKick);
+  r.Optional("canGrab", out.canGrab);
+  r.Optional("canRun", out.canRun);
+  return true;
+}
+
+bool ReadSpawner(DataReader& r, SpawnerDef& out) {
+  static const std::vector<std::string_view> enemies = [] {
+    std::vector<std::string_view> names(kEnemyNames.begin(), kEnemyNames.end());
+    names.push_back(kRandomEnemy);
+    return names;
+  }();
+  r.Reference("enemy", out.enemy, enemies, Presence::Required);
+  r.Enum("preset", out.preset, kPresets);
+  r.Optional("count", out.count, 1, 50);
+  r.Optional("rank", out.rank, 0, 99);
+  r.Required("positions", out.positions);
+  r.Reference("weapon", out.weapon, kEnemyWeapons);
+  r.Enum("tactic", out.tactic, kTactics);
+  ReadSpawnerStats(r, out);
+  return r.Finish();
+}
+
+bool ReadWave(DataReader& r, WaveDef& out) {
+  if (r.Optional("name", out.name) && out.name.empty()) r.Error("name", "must not be empty");
+  r.Object("area", out.area, ReadBox, Presence::Required);
+  r.Array("spawners", out.spawners, ReadSpawner, Presence::Required);
+  return r.Finish();
+}
+
+bool ReadDialogLine(DataReader& r, DialogLineDef& out) {
+  r.Enum("type", out.type, kSpeakers, Presence::Required);
+  r.Optional("speaker", out.speakerName);
+  r.Required("dialog", out.dialog);
+  r.Optional("alternate", out.alternateDialog);
+  return r.Finish();
+}
+
+bool ReadDialogTrigger(DataReader& r, DialogTriggerDef& out) {
+  ReadBoxFields(r, out.box);
+  r.Optional("levelStart", out.levelStart);
+  if (r.Array("lines", out.lines, ReadDialogLine, Presence::Required) && out.lines.empty())
+    r.Error("lines", "a dialog needs at least one line");
+  return r.Finish();
+}
+
+bool ReadBossArena(DataReader& r, BossArenaDef& out) {
+  r.Object("trigger", out.trigger, ReadBox, Presence::Required);
+  r.Array("walls", out.walls, ReadSolid, Presence::Required);
+  Vector3 lock;
+  if (r.Optional("cameraLock", lock)) out.cameraLock = lock;
+  return r.Finish();
+}
+
+// Every check of a named place against the bounds, as "path: message".
+void CheckInside(const LevelDef& level, const std::string& path, Vector3 p, std::vector<std::string>& out) {
+  if (!level.bounds.Contains(p))
+    out.push_back(Str(path, ": ", Describe(p), " lies outside the level bounds"));
+}
+
+void CheckInside(const LevelDef& level, const std::string& path, const LevelBox& box,
+                 std::vector<std::string>& out) {
+  if (!level.bounds.Contains(box))
+    out.push_back(Str(path, ": the box from ", Describe(box.min()), " to ", Describe(box.max()),
+                      " does not lie inside the level bounds"));
+}
+
+void CheckWave(const LevelDef& level, size_t w, std::vector<std::string>& out) {
+  const WaveDef& wave = level.waves[w];
+  const std::string at = Str("waves[", w, "]");
+  CheckInside(level, at + ".area", wave.area, out);
+  if (wave.spawners.empty()) out.push_back(at + ".spawners: a wave needs at least one spawner");
+  std::vector<int> owner(static_cast<size_t>(wave.slotCount()), -1);
+  for (size_t s = 0; s < wave.spawners.size(); ++s) {
+    const SpawnerDef& spawner = wave.spawners[s];
+    const std::string sp = Str(at, ".spawners[", s, "]");
+    if (spawner.positions.size() != static_cast<size_t>(spawner.count))
+      out.push_back(
+          Str(sp, ".positions: ", spawner.positions.size(), " positions for a count of ", spawner.count));
+    for (size_t p = 0; p < spawner.positions.size(); ++p)
+      CheckInside(level, Str(sp, ".positions[", p, "]"), spawner.positions[p], out);
+    for (int slot = spawner.rank; slot < spawner.rank + spawner.count; ++slot) {
+      int& taken = owner[static_cast<size_t>(slot)];
+      if (taken >= 0) {
+        out.push_back(Str(sp, ".rank: slot ", slot, " is already taken by spawners[", taken, "]"));
+        break;
+      }
+      taken = static_cast<int>(s);
+    }
+  }
+  if (w > 0 && wave.area.center.x >= level.waves[w - 1].area.center.x)
+    out.push_back(Str(at, ".area: its centre does not lie beyond waves[", w - 1,
+                      "] (waves follow the direction of play, towards negative x)"));
+}
+
+std::string StemOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+
+}  // namespace
+
+LevelRefs LevelRefs::ForData(const std::filesystem::path& dataDir) {
+  LevelRefs refs;
+  std::set<std::string> names;
+  WeaponsDef weapons;
+  std::vector<std::string> errors;
+  if (engine::ReadDataFile(
+          dataDir / kWeaponsFile, [&](DataReader& r) { return ReadWeapons(r, weapons); }, errors))
+    for (const auto& [weapon, pickUp] : weapons.pickUpNames) names.insert(pickUp);
+  engine::LogDataErrors(errors);
+  for (std::string& name : engine::Templates::Get().Names()) names.insert(std::move(name));
+  refs.pickUpTemplates.assign(names.begin(), names.end());
+  return refs;
+}
+
+bool ReadLevel(DataReader& r, LevelDef& out, const LevelRefs& refs) {
+  out.file = r.file();
+  const bool numbered = r.Required("chapter", out.chapter, 0, 99) & r.Required("level", out.level, 1, 99);
+  r.Object("unlockOnWin", out, ReadUnlock, Presence::Required);
+  r.Optional("maxCoinRewards", out.maxNumberOfCoinRewards, 0, 100000);
+  r.Object("bounds", out.bounds, ReadBox, Presence::Required);
+  r.Object("floor", out.floor, ReadSolid, Presence::Required);
+  r.Object("camera", out.camera, ReadCamera, Presence::Required);
+  r.Required("spawnPoint", out.spawnPoint);
+  r.Array("walls", out.walls, ReadSolid);
+  r.Array("props", out.props, ReadSolid);
+  r.Array("waves", out.waves, ReadWave, Presence::Required);
+  r.Array("pickups", out.pickups, [&](DataReader& p, PlacedTemplateDef& pickup) {
+    p.Reference("template", pickup.templateName, refs.pickUpTemplates, Presence::Required);
+    p.Required("position", pickup.position);
+    return p.Finish();
+  });
+  r.Array("deathZones", out.deathZones, ReadZone);
+  r.Array("enemySpaceZones", out.enemySpaceZones, ReadZone);
+  r.Array("dialogTriggers", out.dialogTriggers, ReadDialogTrigger);
+  BossArenaDef arena;
+  if (r.Object("bossArena", arena, ReadBossArena)) out.bossArena = std::move(arena);
+  const std::string stem = StemOf(r.file());
+  if (numbered && stem.starts_with("Level_") && stem != out.SceneName())
+    r.Error("", Str("chapter, level: the file name says ", stem, " but the file holds ", out.SceneName()));
+  if (!r.Finish()) return false;
+  const std::vector<std::string> problems = CheckLevelGeometry(out);
+  for (const std::string& problem : problems) r.Error("", problem);
+  return problems.empty();
+}
+
+engine::LoadResult<LevelDef> LoadLevel(const std::filesystem::path& path, const LevelRefs& refs) {
+  return engine::LoadDataFile<LevelDef>(
+      path, [&](DataReader& r, LevelDef& out) { return ReadLevel(r, out, refs); });
+}
+
+engine::LoadResult<LevelDef> LoadLevelText(std::string_view text, const std::string& name,
+                                           const LevelRefs& refs) {
+  return engine::LoadDataText<LevelDef>(
+      text, name, [&](DataReader& r, LevelDef& out) { return ReadLevel(r, out, refs); });
+}
+
+std::vector<std::string> CheckLevelGeometry(const LevelDef& level) {
+  std::vector<std::string> out;
+  if (level.camera.maxRight >= level.camera.minLeft)
+    out.push_back("camera.maxRight: must be smaller than minLeft (the stage runs towards negative x)");
+  CheckInside(level, "spawnPoint", level.spawnPoint, out);
+  const LevelBox& floor = level.floor.box;
+  const Vector3 s = level.spawnPoint;
+  if (s.x < floor.min().x || s.x > floor.max().x || s.z < floor.min().z || s.z > floor.max().z)
+    out.push_back(Str("spawnPoint: ", Describe(s), " does not stand above the floor"));
+  if (level.waves.empty()) out.push_back("waves: a level needs at least one wave");
+  for (size_t w = 0; w < level.waves.size(); ++w) CheckWave(level, w, out);
+  for (size_t p = 0; p < level.pickups.size(); ++p)
+    CheckInside(level, Str("pickups[", p, "].position"), level.pickups[p].position, out);
+  for (const auto& [zones, name] :
+       {std::pair{&level.deathZones, "deathZones"}, {&level.enemySpaceZones, "enemySpaceZones"}})
+    for (size_t z = 0; z < zones->size(); ++z)
+      CheckInside(level, Str(name, "[", z, "]"), (*zones)[z].box, out);
+  if (level.bossArena) CheckInside(level, "bossArena.trigger", level.bossArena->trigger, out);
+  return out;
+}
+
+}  // namespace content

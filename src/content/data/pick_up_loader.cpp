@@ -1,0 +1,77 @@
+#include "content/data/pick_up_loader.h"
+
+#include <algorithm>
+
+namespace {
+using engine::DataReader;
+using engine::EnumName;
+using engine::Presence;
+
+constexpr EnumName<WeaponLook::Shape> kShapes[] = {{"box", WeaponLook::Shape::Box},
+                                                   {"cylinder", WeaponLook::Shape::Cylinder},
+                                                   {"sphere", WeaponLook::Shape::Sphere}};
+constexpr EnumName<DEGENERATETYPE> kWear[] = {{"DEGENERATEONUSE", DEGENERATETYPE::DEGENERATEONUSE},
+                                              {"DEGENERATEONHIT", DEGENERATETYPE::DEGENERATEONHIT}};
+
+constexpr const char* kHandModelPrefix = "Weapon";
+
+// The weapon's attack: its trigger, how long it keeps the hero, and its hit box in front of the hero.
+bool ReadAttack(DataReader& r, DamageObject& out) {
+  if (r.Required("trigger", out.animTrigger) && out.animTrigger.empty())
+    r.Error("trigger", "must not be empty");
+  r.Required("duration", out.duration, 0.05f, 10.0f);
+  r.Required("reach", out.collDistance, 0.0f, 10.0f);
+  r.Required("height", out.collHeight, 0.0f, 5.0f);
+  r.Required("size", out.CollSize, 0.1f, 10.0f);
+  r.Optional("knockDown", out.knockDown);
+  r.Optional("hitSFX", out.hitSFX);
+  return r.Finish();
+}
+
+std::string ModelOf(const PickUpDef& pickUp) {
+  return pickUp.weapon.playerHandTemplate.substr(std::string_view(kHandModelPrefix).size());
+}
+}  // namespace
+
+bool ReadPickUp(DataReader& r, PickUpDef& out) {
+  Weapon& w = out.weapon;
+  if (r.Required("weapon", w.weaponName) && w.weaponName.empty()) r.Error("weapon", "must not be empty");
+  std::string model;
+  if (r.Required("model", model)) {
+    if (model.empty()) r.Error("model", "must not be empty");
+    w.playerHandTemplate = kHandModelPrefix + model;
+  }
+  r.Enum("shape", out.look.shape, kShapes, Presence::Required);
+  if (r.Required("size", out.look.size) && std::min({out.look.size.x, out.look.size.y, out.look.size.z}) <= 0)
+    r.Error("size", "every edge must be above 0");
+  r.Required("colour", out.look.colour);
+  r.Required("uses", w.timesToUse, 1, 1000);
+  r.Enum("wear", w.degenerateType, kWear, Presence::Required);
+  r.Optional("throwWeapon", w.isThrowWeapon);
+  r.Optional("shootWeapon", w.isShootWeapon);
+  r.Optional("knockdownOnLastHits", w.knockdownOnlyOnLastHit);
+  r.Optional("projectile", w.weaponToSpawnOnDestroy);
+  r.Optional("useSound", w.useSound);
+  r.Optional("breakSound", w.breakSound);
+  r.Object("attack", w.damageObject, ReadAttack, Presence::Required);
+  if (w.isShootWeapon && w.weaponToSpawnOnDestroy.empty())
+    r.Error("projectile", "a shooting weapon needs the projectile it fires");
+  return r.Finish();
+}
+
+void CheckPickUps(DataReader& r, const WeaponsDef& weapons) {
+  for (const auto& [weapon, pickUp] : weapons.pickUpNames)
+    if (!weapons.pickUps.contains(pickUp))
+      r.Error("pickUps", "no entry for the pick-up \"" + pickUp + "\" of the weapon \"" + weapon + "\"");
+  for (const auto& [name, pickUp] : weapons.pickUps) {
+    const auto named = weapons.pickUpNames.find(pickUp.weapon.weaponName);
+    if (named == weapons.pickUpNames.end() || named->second != name)
+      r.Error("pickUps", "\"" + name + "\" holds the weapon \"" + pickUp.weapon.weaponName +
+                             "\", whose pick-up in pickUpNames is another");
+  }
+  for (const std::string& model : weapons.weaponModels) {
+    const bool held = std::any_of(weapons.pickUps.begin(), weapons.pickUps.end(),
+                                  [&](const auto& entry) { return ModelOf(entry.second) == model; });
+    if (!held) r.Error("weaponModels", "no pick-up has the model \"" + model + "\"");
+  }
+}

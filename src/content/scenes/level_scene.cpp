@@ -1,0 +1,228 @@
+#include "content/scenes/level_scene.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "combat/enemies/enemy_spawner.h"
+#include "combat/enemies/enemy_wave_system.h"
+#include "combat/hero/player_spawn_point.h"
+#include "content/data/enemy_names.h"
+#include "content/sandbox/fight_rig.h"
+#include "content/templates/projectile_content.h"
+#include "core/flow/game_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/mathf.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
+
+namespace content {
+namespace {
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr float kGateThickness = 2;  // thick enough that no shove squeezes a unit through
+constexpr engine::Color kGateColor{0.95f, 0.75f, 0.2f, 0.35f};
+
+GameObject* CreateSolid(const SolidDef& solid, int layer) {
+  GameObject* object = GameObject::Create(solid.name);
+  object->layer = layer;
+  object->transform().SetPosition(solid.box.center);
+  object->AddComponent<engine::BoxCollider>()->size = solid.box.size;
+  if (!solid.visible) return object;
+  auto* look = object->AddComponent<engine::MeshRenderer>();
+  look->mesh = solid.shape == SolidShape::Box ? engine::PrimitiveKind::Box : engine::PrimitiveKind::Cylinder;
+  look->size = solid.box.size;
+  look->SetMaterial(engine::Material::Create(solid.color));
+  return object;
+}
+
+void CreateZone(const ZoneDef& zone, const char* name, const char* tag) {
+  GameObject* object = GameObject::Create(name);
+  object->tag = tag;
+  object->transform().SetPosition(zone.box.center);
+  auto* trigger = object->AddComponent<engine::BoxCollider>();
+  trigger->size = zone.box.size;
+  trigger->isTrigger = true;
+  if (zone.revivePoint)
+    GameObject::Create(kReviveSpawnName, object)->transform().SetPosition(*zone.revivePoint);
+}
+
+void CreateGameManager(const LevelDef& level) {
+  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  manager->thisChapterNumber = level.chapter;
+  manager->thisLevelNumber = level.level;
+  manager->chapterToUnlockOnWin = level.chapterToUnlockOnWin;
+  manager->levelToUnlockOnWin = level.levelToUnlockOnWin;
+  manager->maxNumberOfCoinRewards = level.maxNumberOfCoinRewards;
+  // The level-start panel that sets this is not built yet; until then the level starts at once.
+  manager->gameStarted = true;
+}
+
+void CreateGeometry(const LevelDef& level) {
+  const int environment = engine::LayerMask::NameToLayer(kEnvironmentLayerName);
+  engine::NavMeshSource source;
+  GameObject* floor = CreateSolid(level.floor, environment);
+  floor->tag = kGroundTag;
+  source.AddBox(level.floor.box.center, level.floor.box.size);
+  for (const std::vector<SolidDef>* solids : {&level.walls, &level.props})
+    for (const SolidDef& solid : *solids) {
+      CreateSolid(solid, environment);
+      source.AddBox(solid.box.center, solid.box.size);
+    }
+  engine::NavMesh::Install(engine::World::Current(), source);
+}
+
+// The follow camera between the level's limits, the input hub, the on-screen controls, the level
+// set-up and the hero.
+void CreateFightRig(const LevelDef& level) {
+  const float x = engine::Mathf::Clamp(level.spawnPoint.x, level.camera.maxRight, level.camera.minLeft);
+  PlaceGameCamera({x, level.spawnPoint.y, level.spawnPoint.z}, level.camera.minLeft, level.camera.maxRight);
+  engine::Templates::Instantiate(kInputManagerTemplate);
+  engine::Templates::Instantiate(kTouchControlsTemplate);
+  PlaceLevelSetUp();
+  GameObject* spawn = GameObject::Create(kPlayerSpawnPointName);
+  spawn->transform().SetPosition(level.spawnPoint);
+  spawn->AddComponent<PlayerSpawnPoint>();
+}
+
+// The character a spawner creates: its own, or one of the 35 drawn at random.
+std::string SpawnedCharacter(const std::string& enemy) {
+  if (enemy != kRandomEnemy) return enemy;
+  return std::string(kEnemyNames[static_cast<size_t>(engine::Random::Range(1, 36) - 1)]);
+}
+
+void CreateSpawners(const SpawnerDef& def, int waveNumber) {
+  for (int i = 0; i < def.count; ++i) {
+    GameObject* object = GameObject::Create("EnemySpawner");
+    object->transform().SetPosition(def.positions[static_cast<size_t>(i)]);
+    auto* spawner = object->AddComponent<EnemySpawner>();
+    spawner->enemy = SpawnedCharacter(def.enemy);
+    spawner->weapon = def.weapon;
+    spawner->tactic = static_cast<ENEMYTACTIC>(def.tactic);
+    spawner->waveNumber = waveNumber;
+    spawner->rank = def.rank + i;
+    spawner->Attack_Defense = def.attackDefense;
+    spawner->health = def.health;
+    spawner->punchPower = def.punchPower;
+    spawner->kickPower = def.kickPower;
+    spawner->weaponPower = def.weaponPower;
+    spawner->maxCoinsRewards = def.maxCoinsRewards;
+    spawner->hitRecoveryTime = static_cast<EnemySpawner::allTime>(def.hitRecoveryTime);
+    spawner->walkSpeed = spawner->walkBackwardSpeed = static_cast<EnemySpawner::allTime>(def.walkSpeed);
+    spawner->attackInterval = static_cast<EnemySpawner::allTime>(def.attackInterval);
+    spawner->sightDistance = static_cast<EnemySpawner::allDistance>(def.sightDistance);
+    spawner->canPunch = def.canPunch;
+    spawner->canKick = def.canKick;
+    spawner->canGrab = def.canGrab;
+    spawner->canRun = def.canRun;
+    spawner->difficulty = static_cast<EnemyDifficulty::AllDifficulty>(def.preset);
+  }
+}
+
+// A wave's box: a see-through barrier across the street at the far end of its area, which keeps the
+// fight in the area until the wave is cleared and then turns into the invisible gate to the next
+// wave. The last wave has no way on to bar, so its box only marks the area.
+GameObject* CreateWaveBox(const WaveDef& def, bool last, const LevelBox& bounds) {
+  GameObject* box = GameObject::Create(def.name + (last ? "Area" : "Gate"));
+  auto* collider = box->AddComponent<engine::BoxCollider>();
+  box->SetActive(false);
+  if (last) {
+    box->transform().SetPosition(def.area.center);
+    collider->size = def.area.size;
+    collider->isTrigger = true;
+    collider->SetEnabled(false);
+    return box;
+  }
+  // As high as the level reaches, so that nobody knocked flying sails over it.
+  box->transform().SetPosition({def.area.min().x, bounds.center.y, def.area.center.z});
+  collider->size = {kGateThickness, bounds.size.y, def.area.size.z};
+  auto* look = box->AddComponent<engine::MeshRenderer>();
+  look->mesh = engine::PrimitiveKind::Box;
+  look->size = collider->size;
+  look->SetMaterial(engine::Material::Create(kGateColor, engine::MaterialLook::SelfLit));
+  return box;
+}
+
+// The wave controller with every wave's slots and box, then the spawners that fill them.
+void CreateWaves(const LevelDef& level) {
+  auto* waves = GameObject::Create("EnemyWaveSystem")->AddComponent<EnemyWaveSystem>();
+  for (size_t w = 0; w < level.waves.size(); ++w) {
+    const WaveDef& def = level.waves[w];
+    EnemyWave& wave = waves->EnemyWaves.emplace_back();
+    wave.WaveName = def.name;
+    wave.EnemyList.resize(static_cast<size_t>(def.slotCount()));
+    wave.AreaCollider = CreateWaveBox(def, w + 1 == level.waves.size(), level.bounds);
+  }
+  for (size_t w = 0; w < level.waves.size(); ++w)
+    for (const SpawnerDef& def : level.waves[w].spawners) CreateSpawners(def, static_cast<int>(w));
+}
+
+// "Level_" + digits + "_" + digits + ".json".
+bool IsLevelFileName(std::string_view name) {
+  constexpr std::string_view kPrefix = "Level_", kSuffix = ".json";
+  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return false;
+  const std::string_view numbers = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  const size_t split = numbers.find('_');
+  if (split == std::string_view::npos || split == 0 || split + 1 == numbers.size()) return false;
+  auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(numbers.substr(0, split)) && digits(numbers.substr(split + 1));
+}
+
+}  // namespace
+
+void BuildLevel(const LevelDef& level) {
+  engine::Assets::Register(kLevelAsset, std::make_shared<const LevelDef>(level));
+  CreateGameManager(level);
+  CreateGeometry(level);
+  CreateFightRig(level);
+  CreateWaves(level);
+  for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);
+  for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);
+  for (const PlacedTemplateDef& pickup : level.pickups)
+    engine::Templates::Instantiate(pickup.templateName, pickup.position);
+}
+
+std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levelsDir, const LevelRefs& refs) {
+  std::vector<std::string> registered;
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(levelsDir, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  if (error) {
+    engine::Log::Error(engine::Str("no level folder at ", levelsDir.string(), ": ", error.message()));
+    return registered;
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files) {
+    if (!IsLevelFileName(file.filename().string())) {
+      engine::Log::Error(
+          engine::Str(file.string(), ": not a level file name (Level_{chapter}_{level}.json)"));
+      continue;
+    }
+    auto loaded = LoadLevel(file, refs);
+    if (!loaded.ok()) {
+      engine::Log::Error(engine::Str(file.string(), ": the level has problems and gets no scene"));
+      loaded.LogErrors();
+      continue;
+    }
+    const LevelDef level = std::move(*loaded.value);
+    registered.push_back(level.SceneName());
+    engine::SceneManager::Get().RegisterBuilder(level.SceneName(), [level] { BuildLevel(level); });
+  }
+  return registered;
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/data/level_def.h"
+#include "content/data/level_loader.h"
+
+namespace content {
+
+// Builds a level into the active scene: its GameManager, floor, walls and props as static colliders
+// with their looks, the navigation mesh, a main camera framing the spawn point, the "PlayerSpawnPoint",
+// the "Death" and "EnemySpace" zones and the pick-ups; the level is registered as the kLevelAsset asset.
+void BuildLevel(const LevelDef& level);
+
+// Registers the scene "Level_{c}_{l}" for every level file of levelsDir that loads; a file with
+// problems is logged and gets no scene. Returns the scene names registered, in file name order.
+std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levelsDir, const LevelRefs& refs);
+
+}  // namespace content

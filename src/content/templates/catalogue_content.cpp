@@ -1,0 +1,121 @@
+#include "content/templates/catalogue_content.h"
+
+#include <memory>
+
+#include "content/templates/pick_up_content.h"
+#include "content/data/catalogue_loader.h"
+#include "core/catalogue/hero_customise.h"
+#include "core/catalogue/hero_upgrade.h"
+#include "core/catalogue/inventory.h"
+#include "core/catalogue/item.h"
+#include "core/flow/object_pool.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/templates.h"
+
+namespace content {
+namespace {
+
+constexpr int kHeroLayer = 9;
+
+// The root, with a chain of joints down to the head anchor, deep enough for accessories that
+// climb four levels up from it.
+engine::GameObject* BuildHero(const HeroDef& def) {
+  engine::GameObject* root = engine::GameObject::Create(def.card.modelPrefab);
+  root->tag = "Player";
+  root->layer = kHeroLayer;
+  engine::GameObject* joint = root;
+  const std::pair<const char*, float> joints[] = {
+      {"Hips", 1.0f}, {"Spine", 0.3f}, {"Neck", 0.4f}, {kHeadParentName, 0.15f}};
+  for (const auto& [name, height] : joints) {
+    joint = engine::GameObject::Create(name, joint);
+    joint->transform().SetLocalPosition({0, height, 0});
+  }
+  auto* upgrade = root->AddComponent<HeroUpgrade>();
+  upgrade->description = def.description;
+  upgrade->myHeroInfo = def.info;
+  upgrade->avatar = def.avatar;
+  root->AddComponent<HeroCustomise>()->headParent = joint;
+  return root;
+}
+
+engine::GameObject* BuildAccessory(const AccessoryDef& def) {
+  engine::GameObject* root = engine::GameObject::Create(def.card.accessoryPrefab);
+  auto* item = root->AddComponent<Item>();
+  item->itemInfo.equipArea = def.equipArea;
+  item->itemInfo.unlockCost = def.card.accessoryCost;
+  return root;
+}
+
+void RegisterPlain(const std::string& name) {
+  engine::Templates::Get().Register(name, [name] { return engine::GameObject::Create(name); });
+}
+
+void RegisterPool() {
+  engine::Templates::Get().Register(kObjectPoolTemplate, [] {
+    engine::GameObject* root = engine::GameObject::Create(kObjectPoolTemplate);
+    auto* pool = root->AddComponent<ObjectPool>();
+    pool->objPrefab = kCoinTemplate;
+    pool->enemyCoinObject = kEnemyCoinTemplate;
+    pool->objPrefabHitEffect = kHitEffectTemplate;
+    pool->destroyedCrate = kDestroyedCrateTemplate;
+    pool->suicideBomb = kSuicideBombTemplate;
+    return root;
+  });
+  for (const char* name : {kCoinTemplate, kEnemyCoinTemplate, kHitEffectTemplate, kDestroyedCrateTemplate,
+                           kSuicideBombTemplate, kLifeTemplate, kGemTemplate})
+    RegisterPlain(name);
+}
+
+}  // namespace
+
+std::vector<std::string> RegisterCatalogue(const std::filesystem::path& dataDir) {
+  auto loaded = LoadCatalogue(dataDir);
+  if (loaded.ok()) RegisterCatalogue(*loaded.value);
+  return loaded.errors;
+}
+
+void RegisterCatalogue(const CatalogueDef& catalogue) {
+  engine::Assets::Register(kHeroCardsAsset, std::make_shared<const ModelDataHandler>(HeroCards(catalogue)));
+  engine::Assets::Register(kAccessoryCardsAsset,
+                           std::make_shared<const AccessoryDataHandler>(AccessoryCards(catalogue)));
+  engine::Assets::Register(kCardColoursAsset, std::make_shared<const UIGarageDataHandler>(catalogue.colours));
+  engine::Assets::Register(kWeaponsAsset, std::make_shared<const WeaponsDef>(catalogue.weapons));
+
+  engine::Templates& templates = engine::Templates::Get();
+  for (const HeroDef& hero : catalogue.heroes)
+    templates.Register(hero.card.modelPrefab, [hero] { return BuildHero(hero); });
+  for (const AccessoryDef& accessory : catalogue.accessories)
+    templates.Register(accessory.card.accessoryPrefab, [accessory] { return BuildAccessory(accessory); });
+  RegisterPickUpTemplates(catalogue.weapons);
+  RegisterPool();
+}
+
+engine::GameObject* CreateInventory() {
+  engine::World::Current().BeginBuild();
+  engine::GameObject* object = engine::GameObject::Create("Inventory");
+  auto* inventory = object->AddComponent<Inventory>();
+  if (auto cards = engine::Assets::Load<ModelDataHandler>(kHeroCardsAsset)) inventory->modelData = *cards;
+  if (auto cards = engine::Assets::Load<AccessoryDataHandler>(kAccessoryCardsAsset))
+    inventory->accessoryData = *cards;
+  if (auto colours = engine::Assets::Load<UIGarageDataHandler>(kCardColoursAsset))
+    inventory->garageData = *colours;
+  if (auto weapons = engine::Assets::Load<WeaponsDef>(kWeaponsAsset)) {
+    // The weapons to hand out are their pick-ups, in the order of the weapon models.
+    for (const std::string& weapon : weapons->weaponModels)
+      if (auto pickUp = weapons->pickUpNames.find(weapon); pickUp != weapons->pickUpNames.end())
+        inventory->allWeapons.push_back(pickUp->second);
+    inventory->pickUpNames.insert(weapons->pickUpNames.begin(), weapons->pickUpNames.end());
+  }
+  inventory->hitEffects = {kHitEffectTemplate};
+  inventory->coin = kCoinTemplate;
+  inventory->life = kLifeTemplate;
+  inventory->gem = kGemTemplate;
+  inventory->destroyedCrate = kDestroyedCrateTemplate;
+  inventory->objectPool = kObjectPoolTemplate;
+  engine::World::Current().EndBuild();
+  return object;
+}
+
+}  // namespace content

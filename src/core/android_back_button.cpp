@@ -1,8 +1,0 @@
-#include "core/android_back_button.h"
-
-#include "engine/input/input.h"
-
-void AndroidBackButton::Update() {
-  if (!engine::Input::GetBackKeyDown()) return;
-  if (engine::Button* b = button.Get()) b->Press();
-}

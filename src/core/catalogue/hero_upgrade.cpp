@@ -1,0 +1,3 @@
+#include "core/catalogue/hero_upgrade.h"
+
+void HeroUpgrade::Start() { myHeroInfo.AssignStatsFromSaveData(); }

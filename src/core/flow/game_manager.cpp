@@ -1,0 +1,109 @@
+#include "core/flow/game_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/online/ads_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/developer/developer_mode.h"
+#include "core/online/events_helper.h"
+#include "core/saves/game_constants.h"
+#include "engine/input/input.h"
+#include "core/flow/level_load.h"
+#include "core/flow/loading.h"
+#include "core/flow/score_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+void GameManager::Awake() {
+  instance = this;
+  gameObject().AddComponent<ScoreManager>();
+}
+
+void GameManager::Start() {
+  if (Loading* loading = Loading::instance.Get()) engine::Destroy(&loading->gameObject());
+  GameConstants::UpdateGameDifficulty();
+  EventsHelper::LogEventOnce(StartEventName(thisChapterNumber, thisLevelNumber));
+  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMusic(AudioManager::AllMusics::INGAME);
+  if (AdsManager* ads = AdsManager::instance.Get()) ads->RequestRewardedAd();
+}
+
+void GameManager::Update() {
+  if (DeveloperMode::enabled() && engine::Input::GetKeyDown(engine::Key::W))
+    StartCoroutine(LevelLoad::Run(thisChapterNumber, thisLevelNumber), "Reload");
+}
+
+namespace {
+void NormalMusicSpeed() {
+  if (AudioManager* audio = AudioManager::instance.Get()) audio->UpdateMusicSpeed(1);
+}
+}  // namespace
+
+int GameManager::StarsForScore(int finalScore, int maximum) {
+  const long long s = finalScore, m = maximum;
+  if (s * 100 >= m * 66) return 3;
+  return s * 100 >= m * 33 ? 2 : 1;
+}
+
+int GameManager::StarsForRemainingShare(float remaining) {
+  if (remaining < 0.33f) return 3;
+  if (remaining < 0.66f) return 2;
+  return remaining < 1.0f ? 1 : 0;
+}
+
+std::string GameManager::StartEventName(int chapter, int level) {
+  if (chapter == 0) return "tutorial_0" + std::to_string(level) + "_start";
+  return "Chapter0" + std::to_string(chapter) + "_lvl0" + std::to_string(level) + "_start_" +
+         LevelTypeName(GameConstants::LevelType.Get());
+}
+
+std::string GameManager::CompleteEventName(int chapter, int level) {
+  return "Chapter0" + std::to_string(chapter) + "_lvl0" + std::to_string(level) + "_complete_" +
+         LevelTypeName(GameConstants::LevelType.Get());
+}
+
+void GameManager::CalculateMaximumPossibleScoreForLevel(int count) {
+  enemyCountTotal += count;
+  maxPossibleScore = enemyCountTotal * 100;
+}
+
+void GameManager::CalculateRealtimeScore() {
+  score = std::clamp(score, 0, std::max(0, maxPossibleScore));
+  // Before any enemy is counted there is no share to speak of; the estimate stays as it is.
+  if (maxPossibleScore <= 0) return;
+  const float remaining = 1.0f - static_cast<float>(score) / static_cast<float>(maxPossibleScore);
+  currentStarCount = StarsForRemainingShare(remaining);
+  lastStarsCount = StarsForRemainingShare(remaining);
+  lastScore = remaining;
+}
+
+void GameManager::WinLevel() {
+  if (gameOver) return;
+  gameOver = true;
+  NormalMusicSpeed();
+  if (GameConstants::GetLevelScore(thisChapterNumber, thisLevelNumber) < score)
+    GameConstants::SetLevelScore(thisChapterNumber, thisLevelNumber, score);
+  const int earned = StarsForScore(score, maxPossibleScore);
+  if (earned == 3 || GameConstants::GetLevelStar(thisChapterNumber, thisLevelNumber) < earned)
+    GameConstants::SetLevelStar(thisChapterNumber, thisLevelNumber, earned);
+  // The returning stars always come from this level, even when a weaker result stored nothing.
+  GameConstants::lastPlayedLevelStarCount = GameConstants::GetLevelStar(thisChapterNumber, thisLevelNumber);
+  engine::Log::Info("game win");
+  if (thisChapterNumber != 0) GameConstants::levelCompleted = true;
+  GameConstants::SetLevelUnlocked(chapterToUnlockOnWin, levelToUnlockOnWin);
+  GameConstants::SetLevelComplete(thisChapterNumber, thisLevelNumber);
+  EventsHelper::LogEventOnce(CompleteEventName(thisChapterNumber, thisLevelNumber));
+}
+
+void GameManager::LoseLevel() {
+  if (gameOver) return;
+  NormalMusicSpeed();
+  engine::Log::Info("level lose called");
+  int count = GameConstants::GetLevelLoseCount(thisChapterNumber, thisLevelNumber) + 1;
+  GameConstants::SetLevelLoseCount(thisChapterNumber, thisLevelNumber, count);
+  if (count >= GameConstants::levelToLoseForUpgradePopup) {
+    engine::Log::Info("Showing upgrade popup");
+    GameConstants::SetLevelLoseCount(thisChapterNumber, thisLevelNumber, 0);
+  }
+  gameOver = true;
+}

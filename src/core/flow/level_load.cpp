@@ -1,0 +1,23 @@
+#include "core/flow/level_load.h"
+
+#include <memory>
+
+#include "core/flow/loading.h"
+#include "engine/scene/scene_manager.h"
+
+std::string LevelLoad::SceneName(int chapter, int level) {
+  return "Level_" + std::to_string(chapter) + "_" + std::to_string(level);
+}
+
+engine::Routine LevelLoad::Run(int chapter, int level) {
+  engine::SceneManager::LoadScene(Loading::kSceneName, engine::LoadSceneMode::Additive);
+  co_await engine::NextFrame{};
+  const std::string name = SceneName(chapter, level);
+  std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(name);
+  op->allowSceneActivation = false;
+  while (!op->isDone) {
+    if (Loading* loading = Loading::instance.Get()) loading->UpdateLoading(op->progress);
+    if (op->progress >= 0.9f) op->allowSceneActivation = true;
+    co_await engine::NextFrame{};
+  }
+}

@@ -1,3 +1,0 @@
-#include "core/hero_upgrade.h"
-
-void HeroUpgrade::Start() { myHeroInfo.AssignStatsFromSaveData(); }

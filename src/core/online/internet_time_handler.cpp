@@ -1,0 +1,75 @@
+#include "core/online/internet_time_handler.h"
+
+#include <memory>
+
+#include "core/saves/game_constants.h"
+#include "core/online/server_date.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
+#include "engine/core/world.h"
+#include "engine/net/http_date.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene_manager.h"
+
+void InternetTimeHandler::RegisterMethods(engine::MethodTable& m) {
+  m.Add("EnableInternetTime", &InternetTimeHandler::EnableInternetTime);
+}
+
+InternetTimeHandler& InternetTimeHandler::Instance() {
+  if (InternetTimeHandler* held = _instance.Get()) return *held;
+  if (auto* found = engine::World::Current().FindObjectOfType<InternetTimeHandler>()) {
+    _instance = found;
+    return *found;
+  }
+  auto* created = engine::GameObject::Create("InternetTimeHandler")->AddComponent<InternetTimeHandler>();
+  _instance = created;
+  return *created;
+}
+
+void InternetTimeHandler::Awake() {
+  if (!_instance) _instance = this;
+}
+
+void InternetTimeHandler::OnDisable() {
+  Init.Clear();
+  NetworkAvailable.Clear();
+  NetworkNotAvailable.Clear();
+}
+
+void InternetTimeHandler::EnableInternetTime() {
+  DisableInternetTime();
+  timeCoroutine = StartCoroutine(RequestTime(), "RequestTime");
+}
+
+void InternetTimeHandler::DisableInternetTime() {
+  if (timeCoroutine) StopCoroutine(timeCoroutine);
+  timeCoroutine = {};
+}
+
+engine::Routine InternetTimeHandler::RequestTime() {
+  std::shared_ptr<ServerDate> answer = ServerDate::Request();
+  auto answered = [answer] { return answer->done; };
+  co_await engine::WaitUntil{answered};
+  netTime = answer->date.value_or("");
+  if (auto parsed = engine::ParseHttpDate(netTime)) {
+    receivedTimeFromInternet = true;
+    currentDateTime = *parsed;
+    NetworkAvailable.Invoke();
+  } else {
+    Invoke("EnableInternetTime", 5.0f);
+    receivedTimeFromInternet = false;
+    NetworkNotAvailable.Invoke();
+    co_await engine::NextFrame{};
+  }
+  if (useLocalTime) {
+    receivedTimeFromInternet = true;
+    currentDateTime = engine::WallClock::Now();
+  }
+  if (receivedTimeFromInternet) {
+    Init.Invoke(currentDateTime);
+  } else {
+    GameConstants::currentScene = GameConstants::AllScreens::NONE;
+    engine::SceneManager::UnloadScene(gameObject());
+  }
+}

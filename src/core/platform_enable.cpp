@@ -1,7 +1,0 @@
-#include "core/platform_enable.h"
-
-#include "engine/core/game_object.h"
-
-void PlatformEnable::Update() {
-  if (androidDisable) gameObject().SetActive(false);
-}

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/loading.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "support/test_world.h"
+
+namespace {
+
+// From a fresh installation: start-up shows the main menu, whose play button enters the tutorial's
+// first level through the loading screen.
+TEST(FirstLaunch, TheMainMenuLeadsIntoTheFirstTutorialLevel) {
+  testing_support::TestWorld t;
+  ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+  ASSERT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
+  t.StepSeconds(6);
+  ASSERT_TRUE(engine::SceneManager::GetSceneByName("MainMenu").valid());
+  engine::GameObject* play = engine::GameObject::Find("PlayButton");
+  ASSERT_NE(play, nullptr);
+  play->GetComponent<engine::Button>()->Press();
+  t.Step(2);
+  EXPECT_TRUE(Loading::instance) << "the loading screen covers the load";
+  t.StepSeconds(1);
+  EXPECT_TRUE(engine::SceneManager::GetSceneByName("Level_0_1").valid());
+  ASSERT_NE(GameManager::instance.Get(), nullptr);
+  EXPECT_EQ(GameManager::instance->thisChapterNumber, 0);
+  EXPECT_EQ(GameManager::instance->thisLevelNumber, 1);
+  EXPECT_FALSE(Loading::instance) << "the level removed its loading screen";
+}
+
+}  // namespace
