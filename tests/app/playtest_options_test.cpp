@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <limits>
 #include <vector>
 
 #include "content/sandbox/sandbox_target.h"
 #include "engine/core/game_object.h"
+#include "playtest/fixed_number.h"
 #include "playtest/playtest_runner.h"
 
 namespace {
@@ -100,6 +103,24 @@ TEST(Playtests, StartTheChosenLevelAfterTheStartUpAndReportHowItStands) {
   ASSERT_TRUE(runner.levelOutcome());
   EXPECT_EQ(PlaytestRunner::Summary(*options.level, *runner.levelOutcome()),
             "level 1_1: not won (wave 1 of 3, hero down: no, game over: no, completion saved: no)");
+}
+
+TEST(PlaytestOutputTest, NumbersUseAPointAndFixedDecimalsInEveryLocale) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {35.8274, 3, "35.827"}, {0.00125 * 1000, 2, "1.25"}, {-0.04, 1, "-0.0"}, {1234567.5, 1, "1234567.5"},
+      {0, 3, "0.000"},        {std::numeric_limits<double>::infinity(), 1, "inf"},
+  };
+  // A locale with a decimal comma, where one is installed, must not reach the output.
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  for (const char* comma : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, comma)) break;
+  for (const Case& c : cases) EXPECT_EQ(playtest::FixedNumber(c.value, c.decimals), c.text);
+  std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 }  // namespace

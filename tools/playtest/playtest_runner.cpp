@@ -18,6 +18,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene_manager.h"
+#include "playtest/fixed_number.h"
 #include "playtest/run_trace.h"
 #include "playtest/scripted_player.h"
 
@@ -111,12 +112,9 @@ LevelOutcome PlaytestRunner::ReadOutcome() const {
 bool PlaytestRunner::LevelSettled() const { return ReadOutcome().settled(); }
 
 std::string PlaytestRunner::Summary(const app::LoopStats& stats) {
-  char line[200];
-  std::snprintf(line, sizeof line,
-                "playtest: %lld frames, %.3f s simulated, %.3f s real, %d screenshots, busiest frame %.2f ms",
-                static_cast<long long>(stats.frames), stats.simulatedSeconds, stats.realSeconds,
-                stats.screenshots, stats.busiestFrameSeconds * 1000);
-  return line;
+  return "playtest: " + std::to_string(stats.frames) + " frames, " + FixedNumber(stats.simulatedSeconds, 3) +
+         " s simulated, " + FixedNumber(stats.realSeconds, 3) + " s real, " + std::to_string(stats.screenshots) +
+         " screenshots, busiest frame " + FixedNumber(stats.busiestFrameSeconds * 1000, 2) + " ms";
 }
 
 std::string PlaytestRunner::Summary(const LevelChoice& level, const LevelOutcome& outcome) {

@@ -1,5 +1,7 @@
 #include "playtest/run_trace.h"
 
+#include "playtest/fixed_number.h"
+
 #include <cstdio>
 #include <limits>
 
@@ -24,7 +26,7 @@ std::string Format(const char* format, auto... values) {
 
 std::string Unit(const engine::GameObject& unit) {
   const engine::Vector3 at = unit.transform().position();
-  std::string line = Format(" at (%.1f, %.1f)", at.x, at.z);
+  std::string line = " at (" + FixedNumber(at.x, 1) + ", " + FixedNumber(at.z, 1) + ")";
   if (const auto* health = unit.GetComponent<HealthSystem>())
     line += Format(" %d/%d", health->CurrentHp, health->MaxHp);
   if (const auto* state = unit.GetComponent<UnitState>())
@@ -56,13 +58,13 @@ std::string Enemies(const engine::GameObject* hero) {
     }
   }
   if (!nearest) return Format("  enemies %d", alive);
-  return Format("  enemies %d, nearest %.1f off", alive, nearestDistance) + Unit(*nearest);
+  return Format("  enemies %d, nearest ", alive) + FixedNumber(nearestDistance, 1) + " off" + Unit(*nearest);
 }
 
 }  // namespace
 
 std::string TraceLine() {
-  std::string line = Format("t %.1f s", engine::World::Current().clock().gameTime);
+  std::string line = "t " + FixedNumber(engine::World::Current().clock().gameTime, 1) + " s";
   if (const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get())
     line += Format("  wave %d/%zu", waves->currentWave + 1, waves->EnemyWaves.size());
   const engine::GameObject* hero = engine::GameObject::FindWithTag("Player");

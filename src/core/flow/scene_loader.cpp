@@ -11,7 +11,6 @@
 #include "engine/core/screen.h"
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
-#include "engine/net/http_date.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/settings.h"
@@ -38,10 +37,7 @@ void SceneLoader::Awake() {
   }
   instance = this;
   engine::SceneManager::DontDestroyOnLoad(gameObject());
-  if (!GameConstants::UpdatedMysteryBoxTime.Get()) {
-    GameConstants::UpdatedMysteryBoxTime = true;
-    StartCoroutine(FirstMysteryBoxTime(), "FirstMysteryBoxTime");
-  }
+  if (!GameConstants::UpdatedMysteryBoxTime.Get()) StartCoroutine(FirstMysteryBoxTime(), "FirstMysteryBoxTime");
 }
 
 void SceneLoader::Start() {
@@ -115,13 +111,15 @@ engine::Routine SceneLoader::FirstMysteryBoxTime() {
   std::shared_ptr<ServerDate> answer = ServerDate::Request();
   auto answered = [answer] { return answer->done; };
   co_await engine::WaitUntil{answered};
-  const auto network = engine::ParseHttpDate(answer->date.value_or(""));
+  const auto network = ServerDate::Read(answer->date.value_or(""));
   StoreMysteryBoxTime(network ? *network : engine::WallClock::Now());
 }
 
 void SceneLoader::StoreMysteryBoxTime(std::chrono::system_clock::time_point universal) {
-  time = universal + std::chrono::hours(kFirstMysteryBoxHours);
+  time = engine::SaturatingAdd(universal, std::chrono::hours(kFirstMysteryBoxHours));
+  // The flag lands with the time: a run that ends before the answer asks again next launch.
   engine::SettingsStore& store = engine::Settings();
-  store.SetString(kMysteryBoxTimeKey, engine::FormatUtcDateTime(time));
+  store.SetTogether({{kMysteryBoxTimeKey, engine::FormatUtcDateTime(time)},
+                     {GameConstants::UpdatedMysteryBoxTime.key(), 1}});
   store.Save();
 }

@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
-#include "engine/net/http_date.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 
@@ -52,7 +51,7 @@ engine::Routine InternetTimeHandler::RequestTime() {
   auto answered = [answer] { return answer->done; };
   co_await engine::WaitUntil{answered};
   netTime = answer->date.value_or("");
-  if (auto parsed = engine::ParseHttpDate(netTime)) {
+  if (auto parsed = ServerDate::Read(netTime)) {
     receivedTimeFromInternet = true;
     currentDateTime = *parsed;
     NetworkAvailable.Invoke();

@@ -97,6 +97,8 @@ class SavedBool {
       : key_(key), default_(defaultValue), mode_(mode), writes_(writes) {}
   bool Get() const;
   void Set(bool value) const;
+  // The key the flag is saved under, for writes that must land together with others.
+  std::string key() const { return key_.Get(); }
   operator bool() const { return Get(); }
   const SavedBool& operator=(bool value) const {
     Set(value);

@@ -138,4 +138,12 @@ std::optional<Clock::time_point> ParseUtcDateTime(std::string_view text) {
       std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(fields->nanoseconds)));
 }
 
+Clock::time_point SaturatingAdd(Clock::time_point time, Clock::duration offset) {
+  const Clock::duration::rep base = time.time_since_epoch().count();
+  Clock::duration::rep sum = 0;
+  if (__builtin_add_overflow(base, offset.count(), &sum))
+    return offset.count() > 0 ? Clock::time_point::max() : Clock::time_point::min();
+  return Clock::time_point{Clock::duration{sum}};
+}
+
 }  // namespace engine

@@ -14,4 +14,8 @@ std::string FormatUtcDateTime(std::chrono::system_clock::time_point time);
 // Anything else, including an impossible date or an instant the clock cannot hold, gives nullopt.
 std::optional<std::chrono::system_clock::time_point> ParseUtcDateTime(std::string_view text);
 
+// time + offset, held at the clock's first or last instant when the sum would not fit it.
+std::chrono::system_clock::time_point SaturatingAdd(std::chrono::system_clock::time_point time,
+                                                    std::chrono::system_clock::duration offset);
+
 }  // namespace engine

@@ -24,6 +24,10 @@ void MemorySettingsStore::SetString(std::string_view key, std::string_view value
   values_.Set(key, std::string(value));
 }
 
+void MemorySettingsStore::SetTogether(const SettingsValues::Map& entries) {
+  for (const auto& [key, value] : entries) values_.Set(key, value);
+}
+
 void MemorySettingsStore::DeleteKey(std::string_view key) { values_.Erase(key); }
 
 void MemorySettingsStore::DeleteAll() { values_.Clear(); }

@@ -22,6 +22,7 @@ class MemorySettingsStore final : public SettingsStore {
   void SetInt(std::string_view key, int value) override;
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
+  void SetTogether(const SettingsValues::Map& entries) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Save() override;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/store/analytics_outbox.h"
+#include "engine/store/settings_values.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class SettingsStore {
   virtual void SetInt(std::string_view key, int value) = 0;
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
+  // Writes every entry at once: a crash keeps all of them or none.
+  virtual void SetTogether(const SettingsValues::Map& entries) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   // Removes every key.
   virtual void DeleteAll() = 0;

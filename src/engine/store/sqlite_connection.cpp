@@ -214,6 +214,18 @@ bool SqliteConnection::RecordEvent(std::string_view name, std::string_view recor
   return false;
 }
 
+bool SqliteConnection::UpsertAll(const SettingsValues::Map& entries) {
+  if (!Execute(begin_.get())) return false;
+  for (const auto& [key, value] : entries)
+    if (!Upsert(key, value)) {
+      Rollback();
+      return false;
+    }
+  if (Execute(commit_.get())) return true;
+  Rollback();
+  return false;
+}
+
 bool SqliteConnection::Rollback() {
   // The transaction may already be gone: SQLite rolls back by itself after some errors.
   if (sqlite3_get_autocommit(db_)) return true;

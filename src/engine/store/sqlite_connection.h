@@ -34,6 +34,8 @@ class SqliteConnection {
 
   // Each write commits its own transaction; false when it failed, with the reason in lastError().
   bool Upsert(std::string_view key, const SettingsValues::Value& value);
+  // Every entry in one transaction; none is written when one fails.
+  bool UpsertAll(const SettingsValues::Map& entries);
   bool Delete(std::string_view key);
   bool DeleteAll();
   // In one transaction: the integer 1 under the key name and an outbox row for name recorded at recordedAt.

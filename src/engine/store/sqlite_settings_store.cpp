@@ -129,6 +129,11 @@ void SqliteSettingsStore::Set(std::string_view key, SettingsValues::Value value)
   if (connection_) CheckWrite(connection_->Upsert(key, stored), "write", key);
 }
 
+void SqliteSettingsStore::SetTogether(const SettingsValues::Map& entries) {
+  for (const auto& [key, value] : entries) values_.Set(key, value);
+  if (connection_) CheckWrite(connection_->UpsertAll(entries), "write together", entries.empty() ? "" : entries.begin()->first);
+}
+
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
   values_.Erase(key);
   if (connection_) CheckWrite(connection_->Delete(key), "delete", key);

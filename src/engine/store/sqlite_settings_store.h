@@ -31,6 +31,7 @@ class SqliteSettingsStore final : public SettingsStore {
   void SetInt(std::string_view key, int value) override;
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
+  void SetTogether(const SettingsValues::Map& entries) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   // Writes already outlive the process; this also syncs them into the file so they outlive a power loss.

@@ -224,6 +224,8 @@ TEST(FirstMysteryBoxTimeTest, TheNetworkDateOrElseTheDeviceTimePlusFourHoursIsSt
   const Case cases[] = {
       {"date header", "Thu, 01 Jan 2026 10:00:00 GMT", "2026-01-01T14:00:00Z"},
       {"garbage", "soon-ish", "2026-03-01T12:00:00Z"},
+      {"a year past the clock's range", "Fri, 11 Apr 2262 22:00:00 GMT", "2026-03-01T12:00:00Z"},
+      {"a year before any server's", "Fri, 01 Jan 1999 00:00:00 GMT", "2026-03-01T12:00:00Z"},
       {"no network", std::nullopt, "2026-03-01T12:00:00Z"},
   };
   for (const Case& c : cases) {
@@ -235,7 +237,7 @@ TEST(FirstMysteryBoxTimeTest, TheNetworkDateOrElseTheDeviceTimePlusFourHoursIsSt
     engine::InstallHttpClient(w.world(), std::move(client));
     if (c.date) http->QueueAnswer(engine::ScriptedHttpClient::Answer(200, {{"date", *c.date}}), 1);
     engine::SceneManager::LoadScene(content::kBootScene);
-    EXPECT_TRUE(GC::UpdatedMysteryBoxTime.Get()) << "flagged before the answer comes";
+    EXPECT_FALSE(GC::UpdatedMysteryBoxTime.Get()) << "flagged only with the time";
     w.Step(3);
     EXPECT_EQ(engine::Settings().GetString(SceneLoader::kMysteryBoxTimeKey), c.stored) << c.name;
     EXPECT_EQ(http->requests().size(), 1u);
@@ -247,6 +249,28 @@ TEST(FirstMysteryBoxTimeTest, TheNetworkDateOrElseTheDeviceTimePlusFourHoursIsSt
     EXPECT_EQ(http->requests().size(), 1u) << "a later launch asks no more";
     EXPECT_FALSE(engine::Settings().HasKey(SceneLoader::kMysteryBoxTimeKey));
   }
+}
+
+TEST(FirstMysteryBoxTimeTest, ARunThatEndsBeforeTheAnswerAsksAgainAtTheNextLaunch) {
+  TestWorld w;
+  ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+  auto client = std::make_unique<engine::ScriptedHttpClient>();
+  engine::ScriptedHttpClient* http = client.get();
+  engine::InstallHttpClient(w.world(), std::move(client));
+  http->QueueAnswer(engine::ScriptedHttpClient::Answer(200, {{"date", "Wed, 31 Dec 2025 10:00:00 GMT"}}), 1000);
+  engine::SceneManager::LoadScene(content::kBootScene);
+  w.Step(3);
+  ASSERT_EQ(http->requests().size(), 1u);
+  EXPECT_FALSE(GC::UpdatedMysteryBoxTime.Get());
+  EXPECT_FALSE(engine::Settings().HasKey(SceneLoader::kMysteryBoxTimeKey));
+  engine::Destroy(&SceneLoader::instance->gameObject());
+  w.Step();
+  http->QueueAnswer(engine::ScriptedHttpClient::Answer(200, {{"date", "Thu, 01 Jan 2026 10:00:00 GMT"}}), 1);
+  engine::SceneManager::LoadScene(content::kBootScene, engine::LoadSceneMode::Additive);
+  w.Step(3);
+  EXPECT_EQ(http->requests().size(), 2u);
+  EXPECT_EQ(engine::Settings().GetString(SceneLoader::kMysteryBoxTimeKey), "2026-01-01T14:00:00Z");
+  EXPECT_TRUE(GC::UpdatedMysteryBoxTime.Get());
 }
 
 }  // namespace

@@ -31,6 +31,16 @@ TEST(DateTimeTest, FormatsAndParsesKnownInstants) {
   }
 }
 
+TEST(DateTimeTest, SaturatingAddHoldsAtTheClocksEnds) {
+  const Clock::time_point last = Clock::time_point::max();
+  const Clock::time_point first = Clock::time_point::min();
+  EXPECT_EQ(SaturatingAdd(FromSeconds(100), 4h), FromSeconds(100 + 4 * 3600));
+  EXPECT_EQ(SaturatingAdd(FromSeconds(100), -100s), FromSeconds(0));
+  EXPECT_EQ(SaturatingAdd(last - 1h, 4h), last);
+  EXPECT_EQ(SaturatingAdd(first + 1h, -4h), first);
+  EXPECT_EQ(SaturatingAdd(last, -1h), last - 1h);
+}
+
 TEST(DateTimeTest, FormatDropsFractionsOfASecond) {
   EXPECT_EQ(FormatUtcDateTime(FromSeconds(1798280100) + 999ms), "2026-12-26T10:15:00Z");
   EXPECT_EQ(FormatUtcDateTime(FromSeconds(0) - 1ms), "1969-12-31T23:59:59Z");

@@ -134,5 +134,14 @@ TYPED_TEST(SettingsStoreContractTest, DeleteAllRemovesEveryKeyAndTheStoreKeepsWo
   EXPECT_EQ(store.GetInt("coins"), 1);
 }
 
+TYPED_TEST(SettingsStoreContractTest, WritesTogetherLandAndReplaceLikeSingleWrites) {
+  auto& store = this->store();
+  store.SetString("box time", "old");
+  store.SetTogether({{"box time", std::string("2026-01-01T14:00:00Z")}, {"box asked", 1}, {"ratio", 0.5f}});
+  EXPECT_EQ(store.GetString("box time"), "2026-01-01T14:00:00Z");
+  EXPECT_EQ(store.GetInt("box asked"), 1);
+  EXPECT_EQ(store.GetFloat("ratio"), 0.5f);
+}
+
 }  // namespace
 }  // namespace engine

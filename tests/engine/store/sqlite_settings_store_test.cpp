@@ -96,6 +96,16 @@ TEST_F(SqliteSettingsStoreTest, ReopeningKeepsEveryWriteWithoutSave) {
   EXPECT_FALSE(store->HasKey("deleted"));
 }
 
+TEST_F(SqliteSettingsStoreTest, WritesTogetherReachTheFile) {
+  {
+    auto store = Open();
+    store->SetTogether({{"box time", std::string("2026-01-01T14:00:00Z")}, {"box asked", 1}});
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetString("box time"), "2026-01-01T14:00:00Z");
+  EXPECT_EQ(store->GetInt("box asked"), 1);
+}
+
 TEST_F(SqliteSettingsStoreTest, DeleteAllReachesTheFile) {
   {
     auto store = Open();
