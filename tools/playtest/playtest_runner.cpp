@@ -8,34 +8,13 @@
 #include <memory>
 
 #include "app/game.h"
-#include "combat/enemies/enemy_wave_system.h"
-#include "combat/hero/player_combat.h"
-#include "content/content.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
-#include "core/flow/level_load.h"
-#include "engine/core/component.h"
-#include "engine/core/game_object.h"
 #include "engine/core/screen.h"
-#include "engine/scene/scene_manager.h"
 #include "playtest/fixed_number.h"
 #include "playtest/run_trace.h"
 #include "playtest/scripted_player.h"
 
 namespace playtest {
 namespace {
-
-// Owns the level load sequence; it outlives the scenes the sequence replaces.
-class LevelStarter : public engine::Component {};
-
-void StartLevel(const LevelChoice& choice) {
-  engine::GameObject* object = engine::GameObject::Create("PlaytestLevelStarter");
-  engine::SceneManager::DontDestroyOnLoad(*object);
-  object->AddComponent<LevelStarter>()->StartCoroutine(LevelLoad::Run(choice.chapter, choice.level));
-}
-
-// The start-up is over once it has replaced the boot scene with the menus.
-bool StartUpOver() { return !engine::SceneManager::GetSceneByName(content::kBootScene).valid(); }
 
 const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
@@ -85,31 +64,12 @@ bool PlaytestRunner::Run(app::LoopStats& stats, std::string* error) {
     if (trace && frame % engine::Screen::targetFrameRate() == 0) std::printf("%s\n", TraceLine().c_str());
     if (beforeFrame) beforeFrame(world, frame);
   };
-  game->loop().quitRequested = [this, &levelStarted] { return levelStarted && LevelSettled(); };
+  game->loop().quitRequested = [this, &levelStarted] { return levelStarted && ReadLevelOutcome(*level).settled(); };
   stats = game->Run();
   levelOutcome_.reset();
-  if (level) levelOutcome_ = ReadOutcome();
+  if (level) levelOutcome_ = ReadLevelOutcome(*level);
   return true;
 }
-
-LevelOutcome PlaytestRunner::ReadOutcome() const {
-  LevelOutcome outcome;
-  const GameManager* manager = GameManager::instance.Get();
-  outcome.reached =
-      manager && manager->thisChapterNumber == level->chapter && manager->thisLevelNumber == level->level;
-  outcome.gameOver = outcome.reached && manager->gameOver;
-  outcome.completed = GameConstants::GetLevelComplete(level->chapter, level->level);
-  outcome.stars = GameConstants::GetLevelStar(level->chapter, level->level);
-  if (!outcome.reached) return outcome;
-  outcome.heroDown = manager->player && manager->player->isDead;
-  if (const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get()) {
-    outcome.waves = static_cast<int>(waves->EnemyWaves.size());
-    outcome.wave = std::min(waves->currentWave + 1, outcome.waves);
-  }
-  return outcome;
-}
-
-bool PlaytestRunner::LevelSettled() const { return ReadOutcome().settled(); }
 
 std::string PlaytestRunner::Summary(const app::LoopStats& stats) {
   return "playtest: " + std::to_string(stats.frames) + " frames, " + FixedNumber(stats.simulatedSeconds, 3) +

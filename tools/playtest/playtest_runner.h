@@ -8,23 +8,10 @@
 #include "app/command_line.h"
 #include "app/game_loop.h"
 #include "engine/core/world.h"
+#include "playtest/level_session.h"
 #include "playtest/playtest_options.h"
 
 namespace playtest {
-
-// How the level of a run stood when the run ended.
-struct LevelOutcome {
-  bool reached = false;    // the level's controller was in play
-  bool gameOver = false;   // the level was settled, won or lost
-  bool completed = false;  // the level's saved completion is set
-  bool heroDown = false;   // the hero had died
-  int stars = 0;           // the level's saved stars
-  int wave = 0;            // the wave in play, counted from 1
-  int waves = 0;           // the level's waves
-
-  // Won, or lost for good: nothing follows a hero's death in a play-test.
-  bool settled() const { return (gameOver && completed) || heroDown; }
-};
 
 // Runs the game headless, drawn offscreen, for a number of frames, writing screenshots as it goes.
 class PlaytestRunner {
@@ -33,8 +20,8 @@ class PlaytestRunner {
   static constexpr uint64_t kDefaultSeed = 1;
 
   // Takes the game's command line; it always runs headless, with 300 frames and seed 1 unless the
-  // command line says otherwise, and with screenshots (every 30 frames into "screenshots" unless
-  // the command line says otherwise) when screenshots is set.
+  // command line says otherwise, and with screenshots when screenshots is set (every 30 frames
+  // into the build tree's "playtest-screenshots" unless the command line says otherwise).
   explicit PlaytestRunner(app::CommandLine commandLine, bool screenshots = true);
   // The runner's options and the game's command line as above.
   explicit PlaytestRunner(const PlaytestOptions& options);
@@ -63,8 +50,6 @@ class PlaytestRunner {
   static std::string Summary(const LevelChoice& level, const LevelOutcome& outcome);
 
  private:
-  LevelOutcome ReadOutcome() const;
-  bool LevelSettled() const;
 
   app::CommandLine commandLine_;
   std::optional<LevelOutcome> levelOutcome_;

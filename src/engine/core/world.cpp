@@ -41,6 +41,7 @@ World::~World() {
   objects_.clear();
   hooks_.clear();
   services_.clear();
+  retiredServices_.clear();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   if (current_ == this) current_ = nullptr;
 }

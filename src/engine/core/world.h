@@ -129,6 +129,7 @@ class World {
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void CompactLists();
+  void RetireService(const std::shared_ptr<void>& replaced);
 
   static World* current_;
   uint32_t serial_;
@@ -148,6 +149,8 @@ class World {
   RoutineRunner routines_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::shared_ptr<void>> serviceOrder_;
+  // Services replaced this frame; released once the frame's destroyed objects are gone.
+  std::vector<std::shared_ptr<void>> retiredServices_;
   uint64_t nextSequence_ = 1;
   int nextHookId_ = 1;
   int buildDepth_ = 0;
@@ -182,7 +185,9 @@ T* World::Service() const {
 template <class T>
 T& World::SetService(std::unique_ptr<T> service) {
   std::shared_ptr<T> shared(std::move(service));
-  services_[std::type_index(typeid(T))] = shared;
+  std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
+  if (slot) RetireService(slot);
+  slot = shared;
   serviceOrder_.push_back(shared);
   return *shared;
 }

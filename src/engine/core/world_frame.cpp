@@ -25,6 +25,7 @@ void World::Frame(float realDelta) {
   ++clock_.endOfFramePass;
   routines_.AtEndOfFrame(clock_);
   FlushDestroyed();
+  retiredServices_.clear();
 }
 
 template <class F>
@@ -168,6 +169,12 @@ void World::FlushDestroyed() {
       }
   }
   if (removedAny) CompactLists();
+}
+
+void World::RetireService(const std::shared_ptr<void>& replaced) {
+  // Objects of this frame may still reach the old service, so it lives to the frame's end.
+  std::erase(serviceOrder_, replaced);
+  retiredServices_.push_back(replaced);
 }
 
 void World::CompactLists() {

@@ -51,6 +51,25 @@ TEST(Events, DropHandlersOfDestroyedOwnersAndClearForANewWorld) {
   EXPECT_EQ(onScore.count(), 0);
 }
 
+struct CountedService {
+  explicit CountedService(int& alive) : alive_(alive) { ++alive_; }
+  ~CountedService() { --alive_; }
+  int& alive_;
+};
+
+TEST(WorldServices, AReplacedServiceIsReleasedAtTheEndOfItsFrame) {
+  int alive = 0;
+  TestWorld t;
+  t.world().SetService(std::make_unique<CountedService>(alive));
+  for (int load = 0; load < 50; ++load) {
+    t.world().SetService(std::make_unique<CountedService>(alive));
+    EXPECT_EQ(alive, 2) << "the old one outlives the frame that replaced it";
+    t.Step();
+    EXPECT_EQ(alive, 1);
+  }
+  EXPECT_NE(t.world().Service<CountedService>(), nullptr);
+}
+
 TEST(PerWorldValues, StartFromTheirInitialValueInEveryWorld) {
   {
     TestWorld t;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "playtest/playtest_options.h"
+
+namespace playtest {
+
+// How the level of a run stood when the run ended.
+struct LevelOutcome {
+  bool reached = false;    // the level's controller was in play
+  bool gameOver = false;   // the level was settled, won or lost
+  bool completed = false;  // the level's saved completion is set
+  bool heroDown = false;   // the hero had died
+  int stars = 0;           // the level's saved stars
+  int wave = 0;            // the wave in play, counted from 1
+  int waves = 0;           // the level's waves
+
+  // Won, or lost for good: nothing follows a hero's death in a play-test.
+  bool settled() const { return (gameOver && completed) || heroDown; }
+};
+
+// Starts the level through the game's level load sequence (loading screen, then the level scene).
+void StartLevel(const LevelChoice& choice);
+// The start-up is over once it has replaced the boot scene with the menus.
+bool StartUpOver();
+// How the level stands now.
+LevelOutcome ReadLevelOutcome(const LevelChoice& choice);
+
+}  // namespace playtest
