@@ -12,6 +12,7 @@
 #include "content/sandbox/fight_rig.h"
 #include "content/templates/projectile_content.h"
 #include "core/flow/game_manager.h"
+#include "engine/core/data_file.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/mathf.h"
@@ -181,6 +182,25 @@ bool IsLevelFileName(std::string_view name) {
   return digits(numbers.substr(0, split)) && digits(numbers.substr(split + 1));
 }
 
+// Problems with the enemy templates the level's spawners need, one text each naming the field; a
+// spawner of random enemies needs every enemy's template.
+std::vector<std::string> MissingEnemyTemplates(const LevelDef& level, const std::string& file) {
+  std::vector<std::string> missing;
+  for (size_t w = 0; w < level.waves.size(); ++w)
+    for (size_t s = 0; s < level.waves[w].spawners.size(); ++s) {
+      const std::string& enemy = level.waves[w].spawners[s].enemy;
+      std::vector<std::string_view> needed{enemy};
+      if (enemy == kRandomEnemy) needed.assign(kEnemyNames.begin(), kEnemyNames.end());
+      for (std::string_view name : needed)
+        if (!engine::Templates::Exists(EnemyTemplateName(name))) {
+          missing.push_back(engine::Str(file, ": waves[", w, "].spawners[", s, "].enemy: no enemy template \"",
+                                        EnemyTemplateName(name), "\""));
+          break;
+        }
+    }
+  return missing;
+}
+
 }  // namespace
 
 void BuildLevel(const LevelDef& level) {
@@ -219,6 +239,12 @@ std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levels
       continue;
     }
     const LevelDef level = std::move(*loaded.value);
+    // Without its enemies a level would start empty and be won at once.
+    if (const auto missing = MissingEnemyTemplates(level, file.string()); !missing.empty()) {
+      engine::Log::Error(engine::Str(file.string(), ": the level's enemies cannot be made; it gets no scene"));
+      engine::LogDataErrors(missing);
+      continue;
+    }
     registered.push_back(level.SceneName());
     engine::SceneManager::Get().RegisterBuilder(level.SceneName(), [level] { BuildLevel(level); });
   }

@@ -6,10 +6,12 @@
 #include <set>
 #include <string>
 
+#include "content/content.h"
 #include "content/data/enemy_names.h"
 #include "content/scenes/level_scene.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/scene/scene_manager.h"
 #include "support/test_world.h"
 
 using content::LevelDef;
@@ -35,10 +37,11 @@ std::map<std::string, LevelDef> ShippedLevels() {
 TEST(LevelDataTest, EveryLevelFileLoadsAndGetsItsScene) {
   testing_support::TestWorld t;
   const std::filesystem::path data = BRAWLER_DATA_DIR;
-  const std::vector<std::string> scenes = content::RegisterLevelScenes(data / "levels", content::LevelRefs::ForData(data));
-  const std::vector<std::string> expected = {"Level_0_1", "Level_0_2", "Level_0_3", "Level_1_1",
-                                             "Level_1_2", "Level_1_3", "Level_1_4", "Level_1_5"};
-  EXPECT_EQ(scenes, expected);
+  // Registered the way the game does it, after the enemy templates the levels need.
+  EXPECT_TRUE(content::RegisterAll(data).empty());
+  for (const char* scene : {"Level_0_1", "Level_0_2", "Level_0_3", "Level_1_1", "Level_1_2", "Level_1_3",
+                            "Level_1_4", "Level_1_5"})
+    EXPECT_TRUE(engine::SceneManager::Get().HasBuilder(scene)) << scene;
   for (const engine::LogLine& line : t.log().lines()) ADD_FAILURE() << line.text;
 }
 

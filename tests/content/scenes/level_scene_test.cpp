@@ -1,6 +1,7 @@
 #include "combat/camera/camera_follow.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/scenes/level_scene.h"
+#include "content/templates/enemy_content.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ class LevelSceneTest : public testing::Test {
     engine::BulletPhysicsWorld::Install(t.world());
     engine::Templates::Get().Register("PickupKnife01", [] { return GameObject::Create("PickupKnife01"); });
     content::RegisterFightRig();
+    EXPECT_TRUE(content::RegisterEnemyTemplates(BRAWLER_DATA_DIR).empty());
   }
   ~LevelSceneTest() override { std::filesystem::remove_all(dir); }
 
@@ -63,6 +65,20 @@ TEST_F(LevelSceneTest, OnlyTheLevelsThatLoadGetAScene) {
   EXPECT_FALSE(engine::SceneManager::LoadScene("Level_2_5"));
   EXPECT_FALSE(engine::SceneManager::LoadScene("Level_9_9"));
   EXPECT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+}
+
+TEST(LevelSceneTemplates, ALevelWhoseEnemiesHaveNoTemplateGetsNoSceneAndCannotBeEntered) {
+  // As after a broken enemy data file: the level files load, but no enemy template was registered.
+  testing_support::TestWorld t;
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "levels_without_enemies";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "Level_2_3.json") << content_testing::kLevelText;
+  engine::Templates::Get().Register("PickupKnife01", [] { return GameObject::Create("PickupKnife01"); });
+  EXPECT_TRUE(content::RegisterLevelScenes(dir, content_testing::FixtureRefs()).empty());
+  EXPECT_TRUE(t.log().Contains(
+      R"(Level_2_3.json: waves[0].spawners[0].enemy: no enemy template "Enemies/Character_PunkGuy")"));
+  EXPECT_FALSE(engine::SceneManager::LoadScene("Level_2_3"));
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(LevelSceneTest, AMissingFolderIsLoggedAndRegistersNothing) {
