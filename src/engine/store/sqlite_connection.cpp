@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -90,6 +91,8 @@ OpenResult CheckIntegrity(sqlite3* db) {
   OpenResult result = Run(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
     if (verdict.empty()) verdict = ColumnText(row, 0);
   });
+  // The verdict spans lines ("*** in database main ***", then one per problem); the log gets one.
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
   if (result.outcome == Outcome::Ok && verdict != "ok") return {nullptr, Outcome::Damaged, verdict};
   return result;
 }

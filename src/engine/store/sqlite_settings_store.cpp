@@ -77,6 +77,8 @@ void SqliteSettingsStore::Connect() {
     return Log::Error(
         Str("cannot create the folder of settings file ", name, " (", code.message(), ")", inMemory));
 
+  if (fs::is_regular_file(file_, code) && fs::file_size(file_, code) == 0)
+    Log::Warning(Str("settings file ", name, " is empty; starting with default settings"));
   SqliteConnection::OpenResult result = SqliteConnection::Open(file_, values_);
   if (result.outcome == SqliteConnection::Outcome::Damaged) {
     values_.Clear();

@@ -202,6 +202,23 @@ TEST_F(SqliteSettingsStoreTest, EntriesOfUnknownShapeReadTheDefault) {
   EXPECT_EQ(log.Count("ignored 4"), 1);
 }
 
+TEST_F(SqliteSettingsStoreTest, AnEmptyFileIsSaidOnceAndStartsOnDefaults) {
+  fs::create_directories(file().parent_path());
+  WriteFile(file(), "");
+  {
+    LogCapture log;
+    auto store = Open();
+    EXPECT_TRUE(store->persistent());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find("is empty"), std::string::npos) << log.lines()[0].text;
+    store->SetInt("coins", 4);
+  }
+  LogCapture log;
+  EXPECT_EQ(Open()->GetInt("coins"), 4);
+  EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(SqliteSettingsStoreTest, UnusableFolderFallsBackToMemory) {
   WriteFile(folder_.path() / "save", "a file where the folder should be");
   LogCapture log;
@@ -250,6 +267,20 @@ const Damage kDamages[] = {
        }
        OverwritePage(file, QueryInt(file, "SELECT rootpage FROM sqlite_schema WHERE name = 'settings'"));
      }},
+    // The check's verdict on a bad cell spans lines; the log still gets one.
+    {"CellPointerOutOfRange",
+     [](const fs::path& file) {
+       {
+         auto store = SqliteSettingsStore::Open(file);
+         for (int i = 0; i < 300; ++i) store->SetString("key " + std::to_string(i), std::string(100, 'v'));
+       }
+       const int pageSize = QueryInt(file, "PRAGMA page_size");
+       const int last = QueryInt(file, "PRAGMA page_count");
+       std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+       // The last page is a leaf of the settings: its header is 8 bytes, the first cell pointer follows.
+       out.seekp(static_cast<std::streamoff>(last - 1) * pageSize + 8);
+       out << std::string("\x00\x05", 2);
+     }},
     // Pages the store never reads are checked too: damage anywhere makes the whole file suspect.
     {"OverwrittenPageOfAnotherTable",
      [](const fs::path& file) {
@@ -278,6 +309,7 @@ TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheStoreStartsOnDefaults) {
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
     EXPECT_NE(log.lines()[0].text.find(file().string()), std::string::npos) << log.lines()[0].text;
     EXPECT_NE(log.lines()[0].text.find(aside.string()), std::string::npos) << log.lines()[0].text;
+    EXPECT_EQ(log.lines()[0].text.find('\n'), std::string::npos) << "one line: " << log.lines()[0].text;
 
     EXPECT_EQ(store->GetInt("coins", 7), 7);
     EXPECT_FALSE(store->HasKey("key 0"));
