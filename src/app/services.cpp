@@ -1,6 +1,8 @@
 #include "app/services.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #include "content/content.h"
 #include "core/online/windowed_video_presenter.h"
@@ -14,6 +16,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/net/scripted_http_client.h"
+#include "engine/os/data_folder.h"
 #include "engine/os/desktop_os.h"
 #include "engine/os/recording_os.h"
 #include "engine/physics/bullet_physics_world.h"
@@ -24,7 +27,6 @@
 #include "engine/services/video_providers.h"
 #include "engine/store/settings.h"
 #include "engine/store/sqlite_settings_store.h"
-#include "engine/store/user_data_folder.h"
 #include "engine/text/dummy_text_shaper.h"
 #include "engine/text/free_type_text_shaper.h"
 #include "engine/tween/tweens.h"
@@ -33,10 +35,17 @@
 namespace app {
 
 namespace {
+// The application's name, which names its user data folder.
+constexpr std::string_view kApplicationName = "brawler";
+
+// The folder the game keeps its files in: --data-dir when given, else the user's data folder.
+std::filesystem::path UserFolder(const CommandLine& commandLine) {
+  if (!commandLine.dataDir.empty()) return commandLine.dataDir;
+  return engine::UserDataFolder(kApplicationName);
+}
+
 void InstallStore(engine::World& world, const CommandLine& commandLine) {
-  std::filesystem::path folder =
-      commandLine.dataDir.empty() ? engine::UserDataFolder("brawler") : std::filesystem::path(commandLine.dataDir);
-  engine::InstallSettings(world, engine::SqliteSettingsStore::Open(folder / "settings.db"));
+  engine::InstallSettings(world, engine::SqliteSettingsStore::Open(UserFolder(commandLine) / "settings.db"));
 }
 
 void InstallAudio(engine::World& world, bool windowed) {
@@ -77,7 +86,7 @@ void Services::Install(engine::World& world, const CommandLine& commandLine, boo
     sdlInput = input.get();
     engine::InputSystem::Install(world, std::move(input));
     engine::InstallHttpClient(world, std::make_unique<engine::CurlHttpClient>());
-    world.SetService<engine::Os>(std::make_unique<engine::DesktopOs>());
+    world.SetService<engine::Os>(std::make_unique<engine::DesktopOs>(UserFolder(commandLine).string()));
   } else {
     engine::InputSystem::Install(world, std::make_unique<engine::ScriptedInput>());
     // Headless runs stay off the network and the desktop: requests fail as if offline.
