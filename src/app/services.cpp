@@ -22,9 +22,10 @@
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/services/ads_settings.h"
 #include "engine/services/analytics.h"
+#include "engine/services/dummy_video_providers.h"
 #include "engine/services/headless_video_presenter.h"
 #include "engine/services/log_analytics_sender.h"
-#include "engine/services/video_providers.h"
+#include "engine/services/local_video_providers.h"
 #include "engine/store/settings.h"
 #include "engine/store/sqlite_settings_store.h"
 #include "engine/text/dummy_text_shaper.h"
@@ -53,7 +54,9 @@ void InstallAudio(engine::World& world, bool windowed) {
   else world.SetService<engine::AudioDevice>(std::make_unique<engine::DummyAudio>());
 }
 
-void InstallVideos(engine::World& world, const CommandLine& commandLine, bool windowed) {
+// The local networks as the ads settings and --ads say, or none at all for --ads off.
+std::unique_ptr<engine::VideoProviders> MakeVideoProviders(const CommandLine& commandLine, bool windowed) {
+  if (commandLine.ads == CommandLine::kNoVideoNetworks) return std::make_unique<engine::DummyVideoProviders>();
   auto loaded = engine::LoadAdsSettings(content::DataFolder() / "ads.json");
   engine::AdsSettings settings;
   if (loaded.ok()) settings = *loaded.value;
@@ -66,7 +69,7 @@ void InstallVideos(engine::World& world, const CommandLine& commandLine, bool wi
   std::unique_ptr<engine::VideoPresenter> presenter;
   if (windowed) presenter = MakeWindowedVideoPresenter();
   else presenter = std::make_unique<engine::HeadlessVideoPresenter>();
-  engine::InstallVideoProviders(world, std::make_unique<engine::VideoProviders>(settings, std::move(presenter), seed));
+  return std::make_unique<engine::LocalVideoProviders>(settings, std::move(presenter), seed);
 }
 }  // namespace
 
@@ -94,7 +97,7 @@ void Services::Install(engine::World& world, const CommandLine& commandLine, boo
     world.SetService<engine::Os>(std::make_unique<engine::RecordingOs>());
   }
   engine::InstallAnalytics(world, std::make_unique<engine::LogAnalyticsSender>());
-  InstallVideos(world, commandLine, windowed);
+  engine::InstallVideoProviders(world, MakeVideoProviders(commandLine, windowed));
 }
 
 }  // namespace app
