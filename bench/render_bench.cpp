@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/content.h"
 #include "content/sandbox/sandbox_scene.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
@@ -25,6 +26,7 @@ void BM_SandboxFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  content::RegisterAll(content::DataFolder());
   app::RegisterSandboxScene({100, 300});
   engine::SceneManager::LoadScene(app::kSandboxScene);
   engine::DrawList2D interface;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -15,11 +16,13 @@ struct CommandLine {
   bool dev = false;              // developer build: verbose log
   int screenshotEvery = 0;       // write a screenshot every this many frames; 0 for none
   std::string screenshotsDir;    // where screenshots go
-  std::string ads;               // how the simulated video networks behave (see ads_settings.h)
+  std::string ads;               // how the simulated video networks behave (see ads_settings.h), or "off"
   std::string sandbox;           // "draw" or "fight": open that sandbox instead of the game
 
   static constexpr int kDefaultScreenshotEvery = 30;
   static constexpr const char* kDefaultScreenshotsDir = "screenshots";
+  // The --ads value that runs with no video networks at all.
+  static constexpr std::string_view kNoVideoNetworks = "off";
 
   bool wantsScreenshots() const { return screenshotEvery > 0; }
 

@@ -1,6 +1,8 @@
 #include "app/services.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #include "content/content.h"
 #include "core/online/windowed_video_presenter.h"
@@ -14,17 +16,18 @@
 #include "engine/input/sdl_input.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/net/scripted_http_client.h"
+#include "engine/os/data_folder.h"
 #include "engine/os/desktop_os.h"
 #include "engine/os/recording_os.h"
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/services/ads_settings.h"
 #include "engine/services/analytics.h"
+#include "engine/services/dummy_video_providers.h"
 #include "engine/services/headless_video_presenter.h"
 #include "engine/services/log_analytics_sender.h"
-#include "engine/services/video_providers.h"
+#include "engine/services/local_video_providers.h"
 #include "engine/store/settings.h"
 #include "engine/store/sqlite_settings_store.h"
-#include "engine/store/user_data_folder.h"
 #include "engine/text/dummy_text_shaper.h"
 #include "engine/text/free_type_text_shaper.h"
 #include "engine/tween/tweens.h"
@@ -33,10 +36,17 @@
 namespace app {
 
 namespace {
+// The application's name, which names its user data folder.
+constexpr std::string_view kApplicationName = "brawler";
+
+// The folder the game keeps its files in: --data-dir when given, else the user's data folder.
+std::filesystem::path UserFolder(const CommandLine& commandLine) {
+  if (!commandLine.dataDir.empty()) return commandLine.dataDir;
+  return engine::UserDataFolder(kApplicationName);
+}
+
 void InstallStore(engine::World& world, const CommandLine& commandLine) {
-  std::filesystem::path folder =
-      commandLine.dataDir.empty() ? engine::UserDataFolder("brawler") : std::filesystem::path(commandLine.dataDir);
-  engine::InstallSettings(world, engine::SqliteSettingsStore::Open(folder / "settings.db"));
+  engine::InstallSettings(world, engine::SqliteSettingsStore::Open(UserFolder(commandLine) / "settings.db"));
 }
 
 void InstallAudio(engine::World& world, bool windowed) {
@@ -44,7 +54,9 @@ void InstallAudio(engine::World& world, bool windowed) {
   else world.SetService<engine::AudioDevice>(std::make_unique<engine::DummyAudio>());
 }
 
-void InstallVideos(engine::World& world, const CommandLine& commandLine, bool windowed) {
+// The local networks as the ads settings and --ads say, or none at all for --ads off.
+std::unique_ptr<engine::VideoProviders> MakeVideoProviders(const CommandLine& commandLine, bool windowed) {
+  if (commandLine.ads == CommandLine::kNoVideoNetworks) return std::make_unique<engine::DummyVideoProviders>();
   auto loaded = engine::LoadAdsSettings(content::DataFolder() / "ads.json");
   engine::AdsSettings settings;
   if (loaded.ok()) settings = *loaded.value;
@@ -57,7 +69,7 @@ void InstallVideos(engine::World& world, const CommandLine& commandLine, bool wi
   std::unique_ptr<engine::VideoPresenter> presenter;
   if (windowed) presenter = MakeWindowedVideoPresenter();
   else presenter = std::make_unique<engine::HeadlessVideoPresenter>();
-  engine::InstallVideoProviders(world, std::make_unique<engine::VideoProviders>(settings, std::move(presenter), seed));
+  return std::make_unique<engine::LocalVideoProviders>(settings, std::move(presenter), seed);
 }
 }  // namespace
 
@@ -77,7 +89,7 @@ void Services::Install(engine::World& world, const CommandLine& commandLine, boo
     sdlInput = input.get();
     engine::InputSystem::Install(world, std::move(input));
     engine::InstallHttpClient(world, std::make_unique<engine::CurlHttpClient>());
-    world.SetService<engine::Os>(std::make_unique<engine::DesktopOs>());
+    world.SetService<engine::Os>(std::make_unique<engine::DesktopOs>(UserFolder(commandLine).string()));
   } else {
     engine::InputSystem::Install(world, std::make_unique<engine::ScriptedInput>());
     // Headless runs stay off the network and the desktop: requests fail as if offline.
@@ -85,7 +97,7 @@ void Services::Install(engine::World& world, const CommandLine& commandLine, boo
     world.SetService<engine::Os>(std::make_unique<engine::RecordingOs>());
   }
   engine::InstallAnalytics(world, std::make_unique<engine::LogAnalyticsSender>());
-  InstallVideos(world, commandLine, windowed);
+  engine::InstallVideoProviders(world, MakeVideoProviders(commandLine, windowed));
 }
 
 }  // namespace app

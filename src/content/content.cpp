@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "combat/units/figure_moves.h"
 #include "content/templates/audio_player_content.h"
 #include "content/scenes/boot_scene.h"
 #include "content/templates/catalogue_content.h"
 #include "content/templates/enemy_content.h"
 #include "content/sandbox/fight_rig.h"
+#include "content/templates/game_pictures.h"
 #include "content/templates/game_settings_content.h"
 #include "content/templates/hero_content.h"
 #include "content/data/level_loader.h"
@@ -24,6 +26,8 @@ std::filesystem::path DataFolder() {
 }
 
 std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
+  RegisterGamePictures();
+  FigureMoves::Register();
   std::vector<std::string> errors = RegisterGameSettings(dataDir);
   for (std::string& e : RegisterAudioPlayerTemplate(dataDir)) errors.push_back(std::move(e));
   auto catalogue = LoadCatalogue(dataDir);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/game.h"
 #include "content/sandbox/sandbox_scene.h"
@@ -10,6 +11,8 @@
 #include "engine/render/dummy_renderer.h"
 #include "engine/render/egl_offscreen_surface.h"
 #include "engine/render/figure_renderer.h"
+#include "engine/services/dummy_video_providers.h"
+#include "engine/services/local_video_providers.h"
 #include "playtest/playtest_runner.h"
 #include "support/temp_folder.h"
 #include "support/test_world.h"
@@ -81,6 +84,28 @@ TEST(HeadlessGames, RunTheSandboxWithoutDrawingWhenNoScreenshotsAreAsked) {
   const auto figures = game->world().FindObjectsOfType<engine::FigureRenderer>();
   ASSERT_FALSE(figures.empty());
   EXPECT_TRUE(figures.front()->isVisible()) << "the sandbox's figures stand in the main camera's view";
+}
+
+TEST(HeadlessGames, RunWithTheLocalVideoNetworksOrNoneWhenAdsAreOff) {
+  const testing_support::TempFolder data;
+  for (const char* ads : {"", "instant", "off"}) {
+    app::CommandLine cl;
+    cl.headless = true;
+    cl.frames = 10;
+    cl.seed = 7;
+    cl.ads = ads;
+    cl.dataDir = (data.path() / (std::string("run") + ads)).string();
+    std::string error;
+    auto game = app::Game::Start(cl, &error);
+    ASSERT_NE(game, nullptr) << error;
+    EXPECT_EQ(game->Run().frames, 10) << ads;
+    const auto* providers = game->world().Service<engine::VideoProviders>();
+    ASSERT_NE(providers, nullptr) << ads;
+    if (std::string(ads) == "off")
+      EXPECT_NE(dynamic_cast<const engine::DummyVideoProviders*>(providers), nullptr);
+    else
+      EXPECT_NE(dynamic_cast<const engine::LocalVideoProviders*>(providers), nullptr) << ads;
+  }
 }
 
 TEST(Playtests, WriteScreenshotsEveryKFramesAndSummariseTheRun) {

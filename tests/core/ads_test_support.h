@@ -8,7 +8,7 @@
 #include "core/online/ads_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/os/recording_os.h"
-#include "engine/services/video_providers.h"
+#include "engine/services/local_video_providers.h"
 #include "support/test_world.h"
 
 namespace ads_test {
@@ -60,7 +60,7 @@ struct AdsWorld {
 
   engine::VideoProviders& Install(Networks n, std::unique_ptr<engine::VideoPresenter> presenter) {
     providers = &engine::InstallVideoProviders(
-        t.world(), std::make_unique<engine::VideoProviders>(SettingsFor(n), std::move(presenter), 5));
+        t.world(), std::make_unique<engine::LocalVideoProviders>(SettingsFor(n), std::move(presenter), 5));
     return *providers;
   }
   // A router created as the boot scene creates it, started by one frame.

@@ -5,12 +5,20 @@
 #include "engine/core/game_object.h"
 #include "engine/render/figure_renderer.h"
 
+void FigurePoser::Awake() {
+  if (auto* figure = GetComponent<engine::FigureRenderer>()) figure->pose = FigureMoves::Name(move_);
+}
+
 void FigurePoser::LateUpdate() {
   auto* animator = GetComponent<engine::Animator>();
   auto* figure = GetComponent<engine::FigureRenderer>();
   if (!animator || !figure || !animator->controller()) return;
   const engine::AnimationPose pose = animator->pose();
-  figure->poseState = std::string(pose.state);
+  if (pose.state != state_) {
+    state_ = std::string(pose.state);
+    move_ = FigureMoves::MoveFor(state_);
+  }
+  figure->pose = FigureMoves::Name(move_);
   figure->poseTime = pose.phase;
   if (auto* dress = GetComponentInParent<HeroCustomise>()) {
     const Costume& c = dress->wornCostume;

@@ -3,6 +3,7 @@
 
 #include "combat/units/health_system.h"
 #include "combat/hero/player_spawn_point.h"
+#include "combat/units/figure_moves.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/templates/projectile_content.h"
 #include "content/sandbox/sandbox_target.h"
@@ -47,6 +48,7 @@ void AddTarget() {
   health->MaxHp = health->CurrentHp = 300;
   target->AddComponent<SandboxTarget>();
   auto* figure = target->AddComponent<engine::FigureRenderer>();
+  figure->pose = FigureMoves::Name(FigureMove::Idle);
   figure->costume.shirt = {0.35f, 0.35f, 0.38f, 1};
 }
 

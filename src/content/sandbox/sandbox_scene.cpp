@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <string_view>
 
+#include "combat/units/figure_moves.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -27,22 +27,22 @@ using engine::GameObject;
 using engine::Vector3;
 
 struct PoseStep {
-  std::string_view state;
+  FigureMove move;
   float seconds;
 };
 
-constexpr std::array<PoseStep, 12> kPoseSteps = {{{"Idle", 1.5f},
-                                                  {"Walk", 1.0f},
-                                                  {"Run", 0.6f},
-                                                  {"Jump", 0.8f},
-                                                  {"Punch1", 0.5f},
-                                                  {"Kick1", 0.6f},
-                                                  {"Hit1", 0.5f},
-                                                  {"KnockDown_Down", 1.2f},
-                                                  {"Grab", 1.0f},
-                                                  {"Throw", 0.7f},
-                                                  {"SwingWeapon", 0.7f},
-                                                  {"Death", 1.5f}}};
+constexpr std::array<PoseStep, 12> kPoseSteps = {{{FigureMove::Idle, 1.5f},
+                                                  {FigureMove::Walk, 1.0f},
+                                                  {FigureMove::Run, 0.6f},
+                                                  {FigureMove::Jump, 0.8f},
+                                                  {FigureMove::Punch, 0.5f},
+                                                  {FigureMove::Kick, 0.6f},
+                                                  {FigureMove::Hit, 0.5f},
+                                                  {FigureMove::KnockedDown, 1.2f},
+                                                  {FigureMove::Grab, 1.0f},
+                                                  {FigureMove::Throw, 0.7f},
+                                                  {FigureMove::WeaponSwing, 0.7f},
+                                                  {FigureMove::Death, 1.5f}}};
 
 // Moves a figure through every pose in turn, each for its length, as an animator would.
 class PoseCycler : public engine::Component {
@@ -58,7 +58,7 @@ class PoseCycler : public engine::Component {
       elapsed -= kPoseSteps[step].seconds;
       step = (step + 1) % kPoseSteps.size();
     }
-    figure->poseState = kPoseSteps[step].state;
+    figure->pose = FigureMoves::Name(kPoseSteps[step].move);
     figure->poseTime = elapsed / kPoseSteps[step].seconds;
   }
 };

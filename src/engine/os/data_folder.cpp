@@ -1,24 +1,29 @@
 #include "engine/os/data_folder.h"
 
 #include <cstdlib>
+#include <string>
+#include <system_error>
 
 namespace engine {
 
 namespace {
-std::string WithoutTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
+
+// The variable's value when it is set to an absolute path; relative ones are ignored, as XDG asks.
+const char* AbsolutePathFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] == '/' ? value : nullptr;
 }
+
 }  // namespace
 
-std::string DefaultDataFolder(const char* xdgDataHome, const char* home) {
-  if (xdgDataHome && xdgDataHome[0] == '/') return WithoutTrailingSlashes(xdgDataHome) + "/brawler/";
-  if (home && home[0] != '\0') return WithoutTrailingSlashes(home) + "/.local/share/brawler/";
-  return "brawler/";
-}
-
-std::string DefaultDataFolderFromEnvironment() {
-  return DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+std::filesystem::path UserDataFolder(std::string_view applicationName) {
+  const std::filesystem::path application{std::string(applicationName)};
+  if (const char* dataHome = AbsolutePathFromEnvironment("XDG_DATA_HOME")) return dataHome / application;
+  if (const char* home = AbsolutePathFromEnvironment("HOME"))
+    return std::filesystem::path(home) / ".local" / "share" / application;
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return (error ? std::filesystem::path(".") : current) / (std::string(applicationName) + "-data");
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
 
-// The game's data folder, ending in '/': "$XDG_DATA_HOME/brawler/" when that variable holds an
-// absolute path, else "$HOME/.local/share/brawler/", else "brawler/" in the working folder.
-// Either argument may be null (the variable is unset).
-std::string DefaultDataFolder(const char* xdgDataHome, const char* home);
-// DefaultDataFolder for this process's environment.
-std::string DefaultDataFolderFromEnvironment();
+// Where an application keeps its saved data: $XDG_DATA_HOME/<application> when that variable holds
+// an absolute path, else $HOME/.local/share/<application> when HOME does, else
+// <current folder>/<application>-data. The folder may not exist yet.
+std::filesystem::path UserDataFolder(std::string_view applicationName);
 
 // True for a bare file name that stays inside its folder: not empty, no '/' or '\', no "..",
 // no control characters.

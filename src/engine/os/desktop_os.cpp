@@ -6,13 +6,12 @@
 #include <fstream>
 
 #include "engine/core/log.h"
-#include "engine/os/data_folder.h"
 #include "engine/os/system_info.h"
 
 namespace engine {
 
-DesktopOs::DesktopOs(std::string opener)
-    : Os(DefaultDataFolderFromEnvironment()), opener_(std::move(opener)) {}
+DesktopOs::DesktopOs(std::string dataFolder, std::string opener)
+    : Os(std::move(dataFolder)), opener_(std::move(opener)) {}
 
 int DesktopOs::SystemMemoryMb() const { return ReadSystemMemoryMb(); }
 

@@ -9,12 +9,12 @@
 namespace engine {
 
 // The Linux desktop: addresses open through the desktop's opener (xdg-open), started directly with
-// no shell; shared text goes to the clipboard while SDL's video is up, else to the log; the data
-// folder follows XDG_DATA_HOME (see DefaultDataFolder).
+// no shell; shared text goes to the clipboard while SDL's video is up, else to the log; files go
+// into the data folder the app names (see UserDataFolder).
 class DesktopOs : public Os {
  public:
   // opener is the program that receives the address as its only argument.
-  explicit DesktopOs(std::string opener = "xdg-open");
+  explicit DesktopOs(std::string dataFolder, std::string opener = "xdg-open");
 
   int SystemMemoryMb() const override;
   bool IsNetworkReachable() const override;

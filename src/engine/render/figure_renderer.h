@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/drawable.h"
-#include "engine/render/figure_pose.h"
+#include "engine/render/figure_poses.h"
 
 namespace engine {
 
@@ -17,17 +17,17 @@ struct FigureCostume {
 };
 
 // A unit drawn as a primitive figure (torso, head, hair, arms, hands, legs, shoes) standing on its
-// object's position and facing its forward. About 1.8 m tall at scale 1. The unit code sets
-// poseState (the animation state's name) and poseTime (its normalised time) every frame; the
+// object's position and facing its forward. About 1.8 m tall at scale 1. The unit code sets pose
+// (the name of a motion given to FigurePoses) and poseTime (its normalised time) every frame; the
 // material's colour tints the costume and its look applies to every part.
 class FigureRenderer : public Drawable {
  public:
   FigureCostume costume;
   float scale = 1;
-  std::string poseState = "Idle";
+  std::string pose;  // "" or an unknown name: the rest pose
   float poseTime = 0;
 
-  FigurePose CurrentPose() const { return FigurePose::For(poseState, poseTime); }
+  FigurePose CurrentPose() const { return FigurePoses::Of(pose, poseTime); }
 
   void CollectParts(std::vector<DrawPart>& out) const override;
   void Bounds(Vector3& centre, float& radius) const override;

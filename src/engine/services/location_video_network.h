@@ -1,46 +1,28 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
-#include "engine/services/simulated_video.h"
+#include "engine/services/video_behaviour.h"
 
 namespace engine {
 
-// The third local network: rewarded videos cached per named location, optionally cached again after each
-// show, with events for its start and for each video watched to the end.
+// The third video network: rewarded videos cached per named location, optionally cached again after
+// each show, with events for its start and for each video watched to the end.
 class LocationVideoNetwork {
  public:
-  // reward is the amount its completion event reports.
-  LocationVideoNetwork(VideoBehaviour behaviour, VideoPresenter& presenter, RandomSource& random, int reward);
+  virtual ~LocationVideoNetwork() = default;
 
   // With automatic caching on, a location is cached again once its video has been shown.
-  void SetAutoCacheAds(bool autoCache) { autoCache_ = autoCache; }
-  bool HasRewardedVideo(std::string_view location) const;
-  void CacheRewardedVideo(std::string_view location);
-  void ShowRewardedVideo(std::string_view location);
+  virtual void SetAutoCacheAds(bool autoCache) = 0;
+  virtual bool HasRewardedVideo(std::string_view location) const = 0;
+  virtual void CacheRewardedVideo(std::string_view location) = 0;
+  virtual void ShowRewardedVideo(std::string_view location) = 0;
 
   Event<bool> initialized;                         // raised once, at the first frame
   Event<std::string, int> rewardedVideoCompleted;  // location, reward
   Event<std::string, VideoResult> videoEnded;      // location, result: after every show
-
-  void Advance(float realSeconds);
-  void Deliver();
-
- private:
-  SimulatedVideo& Slot(std::string_view location);
-
-  VideoBehaviour behaviour_;
-  VideoPresenter& presenter_;
-  RandomSource& random_;
-  int reward_;
-  bool autoCache_ = false;
-  bool started_ = false;
-  // Slots stay where they are as others are added: shows in flight refer to them.
-  std::map<std::string, std::unique_ptr<SimulatedVideo>, std::less<>> slots_;
 };
 
 }  // namespace engine

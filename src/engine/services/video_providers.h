@@ -1,14 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
-#include "engine/core/random.h"
 #include "engine/services/ads_settings.h"
 #include "engine/services/location_video_network.h"
 #include "engine/services/placement_video_network.h"
 #include "engine/services/unit_video_network.h"
-#include "engine/services/video_presenter.h"
 
 namespace engine {
 
@@ -17,34 +14,23 @@ class World;
 // One of the three networks, by its place in the order they are tried.
 enum class VideoNetwork { None, First, Second, Third };
 
-// The three local rewarded-video networks in the order they are tried (first, second, third), sharing one
-// presenter, so at most one video is on screen. They run on real time with their own seeded random
-// numbers, so asking for videos never changes the game's random sequence.
+// The three rewarded-video networks in the order they are tried (first, second, third), with the
+// settings they were set up from. A world service the app installs: local networks simulated on
+// this machine (LocalVideoProviders) or none at all (DummyVideoProviders).
 class VideoProviders {
  public:
-  VideoProviders(const AdsSettings& settings, std::unique_ptr<VideoPresenter> presenter, uint64_t seed);
-  VideoProviders(const VideoProviders&) = delete;
-  VideoProviders& operator=(const VideoProviders&) = delete;
+  virtual ~VideoProviders() = default;
 
-  const AdsSettings& settings() const { return settings_; }
-  UnitVideoNetwork& first() { return first_; }
-  PlacementVideoNetwork& second() { return second_; }
-  LocationVideoNetwork& third() { return third_; }
-  VideoPresenter& presenter() { return *presenter_; }
-
-  // The first network, in order, with a video ready for the configured placement and location.
-  VideoNetwork FirstReady() const;
+  virtual const AdsSettings& settings() const = 0;
+  virtual UnitVideoNetwork& first() = 0;
+  virtual PlacementVideoNetwork& second() = 0;
+  virtual LocationVideoNetwork& third() = 0;
 
   // Moves loading and any video on screen on by real seconds, then reports the shows that ended.
-  void Advance(float realSeconds);
+  virtual void Advance(float realSeconds) = 0;
 
- private:
-  AdsSettings settings_;
-  std::unique_ptr<VideoPresenter> presenter_;
-  SeededRandom random_;
-  UnitVideoNetwork first_;
-  PlacementVideoNetwork second_;
-  LocationVideoNetwork third_;
+  // The first network, in order, with a video ready for the configured placement and location.
+  VideoNetwork FirstReady();
 };
 
 // Makes providers the world's VideoProviders service, advanced by each frame's real time at its start.

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "engine/os/address_check.h"
 #include "engine/os/data_folder.h"
@@ -24,6 +27,30 @@ using testing_support::TestWorld;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Sets or clears an environment variable and puts the old value back afterwards.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
 
 // Decodes PNG bytes back to an image.
 Image DecodePng(const std::vector<uint8_t>& png) {
@@ -102,11 +129,11 @@ TEST(OpenUrl, RefusedAddressesReachNoDriverAndAreLogged) {
 
 TEST(OpenUrl, DesktopStartsTheOpenerWithTheAddressAsItsOnlyArgument) {
   TestWorld t;
-  EXPECT_THAT(DesktopOs().OpenCommand("https://example.org/?a=1&b=$(id)"),
+  EXPECT_THAT(DesktopOs("").OpenCommand("https://example.org/?a=1&b=$(id)"),
               ElementsAre("xdg-open", "https://example.org/?a=1&b=$(id)"));
-  DesktopOs harmless("true");
+  DesktopOs harmless("", "true");
   EXPECT_TRUE(harmless.OpenUrl("https://example.org/"));
-  DesktopOs missing("brawler-no-such-opener");
+  DesktopOs missing("", "brawler-no-such-opener");
   EXPECT_FALSE(missing.OpenUrl("https://example.org/"));
   EXPECT_TRUE(t.log().Contains("could not start brawler-no-such-opener"));
 }
@@ -124,7 +151,7 @@ TEST(ShareText, RecordsTheTextAndRaisesTheNotice) {
 TEST(WritePng, StoresAnImageThatReadsBackPixelForPixelAndReplacesTheOldFile) {
   TestWorld t;
   const testing_support::TempFolder folder;
-  DesktopOs os;
+  DesktopOs os("");
   os.SetPersistentDataFolder(folder.path().string());
   EXPECT_EQ(os.PersistentDataFolder(), folder.path().string() + "/");
   ASSERT_TRUE(os.WritePng("MyImage.png", Image(1, 1)));
@@ -155,22 +182,33 @@ TEST(WritePng, RefusesNamesThatLeaveTheFolderAndEmptyImages) {
   EXPECT_EQ(DecodePng(os.written[0].bytes).rgba, Sample().rgba);
 }
 
-TEST(MachineFacts, DataFolderFollowsXdgThenHome) {
+TEST(MachineFacts, DataFolderFollowsXdgThenHomeThenTheCurrentFolder) {
+  const fs::path current = fs::current_path();
   struct Case {
     const char* xdg;
     const char* home;
-    std::string folder;
+    const char* application;
+    fs::path folder;
   };
   const Case cases[] = {
-      {"/xdg/data", "/home/p", "/xdg/data/brawler/"},
-      {"/xdg/data/", "/home/p", "/xdg/data/brawler/"},
-      {"relative/data", "/home/p", "/home/p/.local/share/brawler/"},
-      {"", "/home/p", "/home/p/.local/share/brawler/"},
-      {nullptr, "/home/p/", "/home/p/.local/share/brawler/"},
-      {nullptr, nullptr, "brawler/"},
+      {"/xdg/data", "/home/p", "brawler", "/xdg/data/brawler"},
+      {"/xdg/data/", "/home/p", "brawler", "/xdg/data/brawler"},
+      {"/xdg/data", "/home/p", "sandbox", "/xdg/data/sandbox"},
+      {"relative/data", "/home/p", "brawler", "/home/p/.local/share/brawler"},
+      {"", "/home/p", "brawler", "/home/p/.local/share/brawler"},
+      {nullptr, "/home/p", "brawler", "/home/p/.local/share/brawler"},
+      {nullptr, "/home/p/", "brawler", "/home/p/.local/share/brawler"},
+      {nullptr, "relative/home", "brawler", current / "brawler-data"},
+      {nullptr, "", "brawler", current / "brawler-data"},
+      {nullptr, nullptr, "brawler", current / "brawler-data"},
   };
-  for (const Case& c : cases) EXPECT_EQ(engine::DefaultDataFolder(c.xdg, c.home), c.folder);
-  EXPECT_EQ(DesktopOs().ApplicationVersion(), BRAWLER_TEST_VERSION);
+  for (const Case& c : cases) {
+    const ScopedEnvironment xdg("XDG_DATA_HOME", c.xdg);
+    const ScopedEnvironment home("HOME", c.home);
+    EXPECT_EQ(engine::UserDataFolder(c.application), c.folder)
+        << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)") << " HOME=" << (c.home ? c.home : "(unset)");
+  }
+  EXPECT_EQ(DesktopOs("").ApplicationVersion(), BRAWLER_TEST_VERSION);
 }
 
 TEST(MachineFacts, MemoryComesFromMemTotalInMegabytes) {
@@ -182,7 +220,7 @@ TEST(MachineFacts, MemoryComesFromMemTotalInMegabytes) {
       {"", 0},
   };
   for (const auto& [text, mb] : cases) EXPECT_EQ(engine::ParseMemTotalMb(text), mb) << text;
-  EXPECT_GT(DesktopOs().SystemMemoryMb(), 0);
+  EXPECT_GT(DesktopOs("").SystemMemoryMb(), 0);
 }
 
 }  // namespace

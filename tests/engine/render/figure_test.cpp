@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/figure_renderer.h"
 #include "support/test_world.h"
 
-using engine::FigureMotion;
 using engine::FigurePose;
+using engine::FigurePoses;
 using testing_support::TestWorld;
 
 namespace {
-
-constexpr FigureMotion kAllMotions[] = {FigureMotion::Idle,  FigureMotion::Walk,        FigureMotion::Run,
-                                        FigureMotion::Jump,  FigureMotion::Punch,       FigureMotion::Kick,
-                                        FigureMotion::Hit,   FigureMotion::KnockedDown, FigureMotion::Grab,
-                                        FigureMotion::Throw, FigureMotion::WeaponSwing, FigureMotion::Death};
 
 float Difference(const FigurePose& a, const FigurePose& b) {
   const float* x = &a.lift;
@@ -25,79 +22,41 @@ float Difference(const FigurePose& a, const FigurePose& b) {
   return sum;
 }
 
-TEST(FigurePoses, FollowTheAnimationStateByName) {
-  const std::pair<const char*, FigureMotion> cases[] = {
-      {"Idle", FigureMotion::Idle},    {"Walk", FigureMotion::Walk},
-      {"Run", FigureMotion::Run},      {"JumpUp", FigureMotion::Jump},
-      {"Falling", FigureMotion::Jump}, {"Punch1", FigureMotion::Punch},
-      {"Kick2", FigureMotion::Kick},   {"JumpKick", FigureMotion::Kick},
-      {"Hit1", FigureMotion::Hit},     {"KnockDown_Up", FigureMotion::KnockedDown},
-      {"Grabbed", FigureMotion::Grab}, {"GrabKick1", FigureMotion::Grab},
-      {"Throw", FigureMotion::Throw},  {"SwingWeapon", FigureMotion::WeaponSwing},
-      {"Death", FigureMotion::Death},  {"StandUp", FigureMotion::Idle},
-      {"", FigureMotion::Idle},
-  };
-  for (const auto& [state, motion] : cases) EXPECT_EQ(FigurePose::MotionFor(state), motion) << state;
-}
-
-TEST(FigurePoses, DifferBetweenEveryPairOfMotions) {
-  for (float t : {0.25f, 0.5f})
-    for (FigureMotion a : kAllMotions)
-      for (FigureMotion b : kAllMotions)
-        if (a != b) {
-          EXPECT_GT(Difference(FigurePose::Of(a, t), FigurePose::Of(b, t)), 5.0f)
-              << static_cast<int>(a) << " vs " << static_cast<int>(b) << " at " << t;
-        }
-}
-
-TEST(FigurePoses, MoveOverNormalisedTimeAndLoopOnlyTheCycles) {
-  for (FigureMotion m : kAllMotions)
-    EXPECT_GT(Difference(FigurePose::Of(m, 0.2f), FigurePose::Of(m, 0.45f)), 2.0f) << static_cast<int>(m);
-  EXPECT_NEAR(Difference(FigurePose::Of(FigureMotion::Walk, 0.3f), FigurePose::Of(FigureMotion::Walk, 2.3f)),
-              0, 1e-3f);
-  EXPECT_EQ(Difference(FigurePose::Of(FigureMotion::Death, 1.0f), FigurePose::Of(FigureMotion::Death, 3.0f)),
-            0.0f)
-      << "a one-shot motion holds its last pose";
-}
-
-struct FigureParts {
-  std::vector<engine::DrawPart> parts;
-  float Highest() const {
-    float top = -1e9f;
-    for (const auto& p : parts) top = std::fmax(top, p.model.GetColumn3(3).y);
-    return top;
-  }
-  // The part reaching farthest along +z (the figure's front).
-  float Reach() const {
-    float reach = -1e9f;
-    for (const auto& p : parts) reach = std::fmax(reach, p.model.GetColumn3(3).z);
-    return reach;
-  }
-};
-
-FigureParts PartsOf(engine::FigureRenderer& figure, const char* state, float t) {
-  figure.poseState = state;
-  figure.poseTime = t;
-  FigureParts out;
-  figure.CollectParts(out.parts);
-  return out;
-}
-
-TEST(FigureRenderers, PoseTheirBodyPartsAsTheStateSays) {
+TEST(FigurePoses, ShowTheNamedMotionsGivenToThemOverNormalisedTime) {
   TestWorld t;
-  auto* figure = engine::GameObject::Create("Hero")->AddComponent<engine::FigureRenderer>();
-  const FigureParts idle = PartsOf(*figure, "Idle", 0);
-  EXPECT_NEAR(idle.Highest(), 1.75f, 0.1f) << "about 1.8 m tall at scale 1";
-  EXPECT_GT(PartsOf(*figure, "Punch1", 0.55f).Reach(), idle.Reach() + 0.3f) << "a punch reaches forward";
-  EXPECT_GT(PartsOf(*figure, "Kick1", 0.5f).Reach(), idle.Reach() + 0.3f) << "a kick reaches forward";
-  EXPECT_LT(PartsOf(*figure, "KnockDown_Down", 1).Highest(), 0.6f) << "knocked down lies on the floor";
-  EXPECT_LT(PartsOf(*figure, "Death", 1).Highest(), 0.6f);
+  EXPECT_EQ(Difference(FigurePoses::Of("Wave", 0.5f), FigurePose{}), 0.0f) << "no motion before one is given";
+  FigurePoses::Register("Wave", {[](float time) {
+                                   FigurePose p;
+                                   p.shoulder[1] = 180 * time;
+                                   return p;
+                                 },
+                                 true});
+  FigurePoses::Register("Bow", {[](float time) {
+                                  FigurePose p;
+                                  p.lean = 90 * time;
+                                  return p;
+                                },
+                                false});
+  EXPECT_TRUE(FigurePoses::Exists("Wave"));
+  EXPECT_FALSE(FigurePoses::Exists("Dance"));
+  EXPECT_EQ(FigurePoses::Names(), (std::vector<std::string>{"Bow", "Wave"}));
+  EXPECT_FLOAT_EQ(FigurePoses::Of("Wave", 0.25f).shoulder[1], 45);
+  EXPECT_NEAR(FigurePoses::Of("Wave", 2.25f).shoulder[1], 45, 1e-3f) << "a looping motion wraps its time";
+  EXPECT_FLOAT_EQ(FigurePoses::Of("Bow", 3).lean, 90) << "a one-shot motion holds its last pose";
+  EXPECT_FLOAT_EQ(FigurePoses::Of("Bow", -1).lean, 0);
+  EXPECT_EQ(Difference(FigurePoses::Of("Dance", 0.5f), FigurePose{}), 0.0f) << "an unknown name is the rest pose";
 
-  figure->transform().SetPosition({4, 0, 0});
-  figure->scale = 2;
-  const FigureParts moved = PartsOf(*figure, "Idle", 0);
-  EXPECT_NEAR(moved.Highest(), idle.Highest() * 2, 0.01f);
-  EXPECT_NEAR(moved.parts[0].model.GetColumn3(3).x, 4.0f, 1e-4f);
+  auto* figure = engine::GameObject::Create("Figure")->AddComponent<engine::FigureRenderer>();
+  EXPECT_EQ(Difference(figure->CurrentPose(), FigurePose{}), 0.0f) << "a figure starts at rest";
+  std::vector<engine::DrawPart> rest;
+  figure->CollectParts(rest);
+  figure->pose = "Bow";
+  figure->poseTime = 1;
+  EXPECT_FLOAT_EQ(figure->CurrentPose().lean, 90);
+  std::vector<engine::DrawPart> bowed;
+  figure->CollectParts(bowed);
+  ASSERT_EQ(bowed.size(), rest.size());
+  EXPECT_LT(bowed[0].model.GetColumn3(3).y, rest[0].model.GetColumn3(3).y - 0.1f) << "the torso bends over";
 }
 
 TEST(FigureRenderers, WearTheirCostumeTintedByTheirMaterial) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "content/content.h"
 #include "content/sandbox/sandbox_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
@@ -55,6 +56,7 @@ class GlRendererTest : public testing::Test {
 };
 
 TEST_F(GlRendererTest, DrawsTheSandboxWithItsLitFloorFiguresAndPortrait) {
+  ASSERT_TRUE(content::RegisterAll(content::DataFolder()).empty());
   app::RegisterSandboxScene();
   ASSERT_TRUE(engine::SceneManager::LoadScene(app::kSandboxScene));
   t_.Step(20);

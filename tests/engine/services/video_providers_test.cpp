@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/services/dummy_video_providers.h"
 #include "engine/services/headless_video_presenter.h"
+#include "engine/services/local_video_providers.h"
 #include "support/test_world.h"
 
 namespace engine {
@@ -31,7 +33,7 @@ class VideoProvidersTest : public ::testing::Test {
   void Make(VideoBehaviour behaviour, uint64_t seed = 7) {
     auto presenter = std::make_unique<HeadlessVideoPresenter>();
     presenter_ = presenter.get();
-    providers_ = std::make_unique<VideoProviders>(Settings(behaviour), std::move(presenter), seed);
+    providers_ = std::make_unique<LocalVideoProviders>(Settings(behaviour), std::move(presenter), seed);
     providers_->first().rewardEarned.Subscribe(
         [this](std::string type, int n) { Note("first reward", type, n); });
     providers_->first().videoEnded.Subscribe([this](VideoResult r) { Note("first ended", Name(r)); });
@@ -65,7 +67,7 @@ class VideoProvidersTest : public ::testing::Test {
     return r == VideoResult::Finished ? "Finished" : r == VideoResult::Skipped ? "Skipped" : "Failed";
   }
 
-  std::unique_ptr<VideoProviders> providers_;
+  std::unique_ptr<LocalVideoProviders> providers_;
   HeadlessVideoPresenter* presenter_ = nullptr;
   std::vector<std::string> journal_;
 };
@@ -229,7 +231,7 @@ class StutteringPresenter final : public VideoPresenter {
 };
 
 TEST(VideoProvidersRewardTest, AWatchedVideoEarnsItsRewardOnce) {
-  VideoProviders providers(
+  LocalVideoProviders providers(
       Settings({.fillDelay = 0, .fillRate = 1, .outcome = VideoResult::Finished, .length = 1}),
       std::make_unique<StutteringPresenter>(), 1);
   int firstRewards = 0, thirdRewards = 0, secondFinished = 0;
@@ -256,7 +258,7 @@ TEST(VideoProvidersWorldTest, InstalledProvidersRunOnRealTimeWhileTheGameIsPause
   testing_support::TestWorld t;
   auto presenter = std::make_unique<HeadlessVideoPresenter>();
   VideoProviders& providers = InstallVideoProviders(
-      t.world(), std::make_unique<VideoProviders>(
+      t.world(), std::make_unique<LocalVideoProviders>(
                      Settings({.fillDelay = 1, .fillRate = 1, .outcome = VideoResult::Finished, .length = 2}),
                      std::move(presenter), 3));
   EXPECT_EQ(t.world().Service<VideoProviders>(), &providers);
@@ -276,6 +278,34 @@ TEST(VideoProvidersWorldTest, InstalledProvidersRunOnRealTimeWhileTheGameIsPause
   EXPECT_FALSE(providers.third().HasRewardedVideo("Default"));
   t.StepSeconds(1.1);
   EXPECT_TRUE(providers.third().HasRewardedVideo("Default")) << "cached again by itself";
+}
+
+TEST(DummyVideoProvidersTest, LoadShowAndPayNothing) {
+  testing_support::TestWorld t;
+  VideoProviders& providers = InstallVideoProviders(t.world(), std::make_unique<DummyVideoProviders>());
+  int events = 0;
+  providers.first().rewardEarned.Subscribe([&](std::string, int) { ++events; });
+  providers.first().videoEnded.Subscribe([&](VideoResult) { ++events; });
+  providers.third().initialized.Subscribe([&](bool) { ++events; });
+  providers.third().rewardedVideoCompleted.Subscribe([&](std::string, int) { ++events; });
+  providers.third().videoEnded.Subscribe([&](std::string, VideoResult) { ++events; });
+  providers.first().RequestRewardedVideo("", "unit");
+  providers.second().Initialize("game", false);
+  providers.third().CacheRewardedVideo("Default");
+  t.StepSeconds(3);
+  EXPECT_FALSE(providers.first().IsRewardedVideoReady());
+  EXPECT_FALSE(providers.second().IsInitialized());
+  EXPECT_FALSE(providers.second().IsReady("rewardedVideo"));
+  EXPECT_FALSE(providers.third().HasRewardedVideo("Default"));
+  EXPECT_EQ(providers.FirstReady(), VideoNetwork::None);
+  int results = 0;
+  providers.first().ShowRewardedVideo();
+  providers.second().Show("rewardedVideo", [&](VideoResult) { ++results; });
+  providers.third().ShowRewardedVideo("Default");
+  t.StepSeconds(3);
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(results, 0);
+  EXPECT_TRUE(providers.settings().first.otherUnitId.empty()) << "no identifiers to take";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/ui/pictures.h"
 #include "engine/ui/ui_text.h"
 #include "fixed_advance_shaper.h"
@@ -145,10 +148,10 @@ TEST(UiText, LaysOutThroughTheShaperAtScreenSizeAndAlignsInItsRect) {
 
 TEST(Pictures, AreDrawnAntialiasedCachedAndNamed) {
   testing_support::TestWorld t;
-  const engine::Sprite coin = engine::Pictures::Get("coin");
-  ASSERT_TRUE(coin);
-  EXPECT_EQ(engine::Pictures::Get("coin").image, coin.image) << "drawn once";
-  const engine::Image& img = *coin.image;
+  const engine::Sprite circle = engine::Pictures::Get("circle");
+  ASSERT_TRUE(circle);
+  EXPECT_EQ(engine::Pictures::Get("circle").image, circle.image) << "drawn once";
+  const engine::Image& img = *circle.image;
   EXPECT_EQ(img.GetPixel(32, 32).a, 1.0f);
   EXPECT_EQ(img.GetPixel(0, 0).a, 0.0f);
   int partial = 0;
@@ -164,13 +167,39 @@ TEST(Pictures, AreDrawnAntialiasedCachedAndNamed) {
       for (int x = 0; x < s.image->width; ++x) covered += s.image->GetPixel(x, y).a > 0.5f;
     EXPECT_GT(covered, s.image->width * s.image->height / 20) << name << " draws something";
   }
-  const engine::Sprite mark = engine::Pictures::Get("portrait/Mark");
-  const engine::Sprite skylar = engine::Pictures::Get("portrait/Skylar");
-  ASSERT_TRUE(mark && skylar);
-  EXPECT_NE(mark.image->rgba, skylar.image->rgba) << "each hero has a face of its own";
   EXPECT_FALSE(engine::Pictures::Get("dragon"));
   engine::Pictures::Get("dragon");
   EXPECT_EQ(t.log().Count("'dragon'"), 1);
+}
+
+TEST(Pictures, TakeTheGamesPicturesByNameAndByPrefixForTheWorldsLife) {
+  using P = engine::PicturePainter;
+  {
+    testing_support::TestWorld t;
+    engine::Pictures::Register("badge", 16, [](P& p) { p.Fill(P::Circle({8, 8}, 6), Color::red()); }, 4);
+    engine::Pictures::RegisterPrefix("flag/", 32, [](P& p, std::string_view country) {
+      p.Fill(P::Box({16, 16}, {14, 10}), country == "fr" ? Color::blue() : Color::green());
+    });
+    const engine::Sprite badge = engine::Pictures::Get("badge");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge.image->width, 16);
+    EXPECT_EQ(badge.borderLeft, 4);
+    EXPECT_EQ(badge.image->GetPixel(8, 8), Color::red());
+    const engine::Sprite fr = engine::Pictures::Get("flag/fr");
+    const engine::Sprite it = engine::Pictures::Get("flag/it");
+    ASSERT_TRUE(fr && it);
+    EXPECT_EQ(fr.name, "flag/fr");
+    EXPECT_EQ(fr.image->width, 32);
+    EXPECT_EQ(fr.image->GetPixel(16, 16), Color::blue()) << "the rest of the name reaches the painter";
+    EXPECT_EQ(it.image->GetPixel(16, 16), Color::green());
+    EXPECT_FALSE(engine::Pictures::Get("flag/")) << "a prefix alone names no picture";
+    const std::vector<std::string> names = engine::Pictures::Names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "badge"), names.end());
+    EXPECT_TRUE(engine::Pictures::Get("circle")) << "beside the interface's own pictures";
+  }
+  testing_support::TestWorld fresh;
+  EXPECT_FALSE(engine::Pictures::Get("badge")) << "a new world starts with the interface's pictures alone";
+  EXPECT_TRUE(engine::Pictures::Get("circle"));
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
-#include "engine/services/location_video_network.h"
+#include "engine/services/local_location_video_network.h"
 
 namespace engine {
 
-LocationVideoNetwork::LocationVideoNetwork(VideoBehaviour behaviour, VideoPresenter& presenter,
-                                           RandomSource& random, int reward)
+LocalLocationVideoNetwork::LocalLocationVideoNetwork(VideoBehaviour behaviour, VideoPresenter& presenter,
+                                                     RandomSource& random, int reward)
     : behaviour_(behaviour), presenter_(presenter), random_(random), reward_(reward) {}
 
-bool LocationVideoNetwork::HasRewardedVideo(std::string_view location) const {
+bool LocalLocationVideoNetwork::HasRewardedVideo(std::string_view location) const {
   const auto it = slots_.find(location);
   return it != slots_.end() && it->second->ready();
 }
 
-void LocationVideoNetwork::CacheRewardedVideo(std::string_view location) { Slot(location).Request(); }
+void LocalLocationVideoNetwork::CacheRewardedVideo(std::string_view location) { Slot(location).Request(); }
 
-void LocationVideoNetwork::ShowRewardedVideo(std::string_view location) {
+void LocalLocationVideoNetwork::ShowRewardedVideo(std::string_view location) {
   Slot(location).Show([this, place = std::string(location)](VideoResult result) {
     if (result == VideoResult::Finished) rewardedVideoCompleted.Invoke(place, reward_);
     videoEnded.Invoke(place, result);
@@ -21,11 +21,11 @@ void LocationVideoNetwork::ShowRewardedVideo(std::string_view location) {
   });
 }
 
-void LocationVideoNetwork::Advance(float realSeconds) {
+void LocalLocationVideoNetwork::Advance(float realSeconds) {
   for (auto& [location, slot] : slots_) slot->Advance(realSeconds);
 }
 
-void LocationVideoNetwork::Deliver() {
+void LocalLocationVideoNetwork::Deliver() {
   if (!started_) {
     started_ = true;
     initialized.Invoke(true);
@@ -33,7 +33,7 @@ void LocationVideoNetwork::Deliver() {
   for (auto& [location, slot] : slots_) slot->Deliver();
 }
 
-SimulatedVideo& LocationVideoNetwork::Slot(std::string_view location) {
+SimulatedVideo& LocalLocationVideoNetwork::Slot(std::string_view location) {
   auto it = slots_.find(location);
   if (it == slots_.end())
     it = slots_

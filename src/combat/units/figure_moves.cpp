@@ -1,4 +1,4 @@
-#include "engine/render/figure_pose.h"
+#include "combat/units/figure_moves.h"
 
 #include <cctype>
 #include <cmath>
@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "engine/core/mathf.h"
+#include "engine/render/figure_poses.h"
 
-namespace engine {
+using engine::FigurePose;
+using engine::Mathf;
 
 namespace {
 
@@ -61,6 +63,10 @@ FigurePose Idle(float t) {
   return p;
 }
 
+FigurePose Walk(float t) { return Cycle(t, 25, 20, 15, 35, 3); }
+
+FigurePose Run(float t) { return Cycle(t, 45, 45, 85, 70, 14); }
+
 FigurePose Jump(float t) {
   FigurePose p;
   const float tuck = std::sin(Mathf::PI * t);
@@ -110,6 +116,10 @@ FigurePose Fall(float t, float fallLength) {
   return p;
 }
 
+FigurePose KnockedDown(float t) { return Fall(t, 0.35f); }
+
+FigurePose Death(float t) { return Fall(t, 0.6f); }
+
 FigurePose Grab(float t) {
   FigurePose p;
   const float squeeze = std::sin(2 * Mathf::PI * t);
@@ -138,61 +148,59 @@ FigurePose WeaponSwing(float t) {
   return p;
 }
 
+struct MoveEntry {
+  FigureMove move;
+  std::string_view name;
+  FigurePose (*pose)(float t);
+  bool loops;
+};
+
+constexpr MoveEntry kMoves[] = {
+    {FigureMove::Idle, "Idle", Idle, true},
+    {FigureMove::Walk, "Walk", Walk, true},
+    {FigureMove::Run, "Run", Run, true},
+    {FigureMove::Jump, "Jump", Jump, false},
+    {FigureMove::Punch, "Punch", Punch, false},
+    {FigureMove::Kick, "Kick", Kick, false},
+    {FigureMove::Hit, "Hit", Hit, false},
+    {FigureMove::KnockedDown, "KnockedDown", KnockedDown, false},
+    {FigureMove::Grab, "Grab", Grab, true},
+    {FigureMove::Throw, "Throw", Throw, false},
+    {FigureMove::WeaponSwing, "WeaponSwing", WeaponSwing, false},
+    {FigureMove::Death, "Death", Death, false},
+};
+
 bool Has(const std::string& lower, std::string_view word) { return lower.find(word) != std::string::npos; }
 
 }  // namespace
 
-FigureMotion FigurePose::MotionFor(std::string_view state) {
+FigureMove FigureMoves::MoveFor(std::string_view state) {
   std::string s(state);
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   // Order matters: "JumpKick" kicks, "KnockDown" is not "Down" of something else, "Hit" is last of the hurts.
-  static const std::pair<std::string_view, FigureMotion> kWords[] = {
-      {"death", FigureMotion::Death},        {"dead", FigureMotion::Death},
-      {"die", FigureMotion::Death},          {"knock", FigureMotion::KnockedDown},
-      {"down", FigureMotion::KnockedDown},   {"grab", FigureMotion::Grab},
-      {"throw", FigureMotion::Throw},        {"swing", FigureMotion::WeaponSwing},
-      {"weapon", FigureMotion::WeaponSwing}, {"kick", FigureMotion::Kick},
-      {"punch", FigureMotion::Punch},        {"hit", FigureMotion::Hit},
-      {"hurt", FigureMotion::Hit},           {"jump", FigureMotion::Jump},
-      {"fall", FigureMotion::Jump},          {"run", FigureMotion::Run},
-      {"walk", FigureMotion::Walk},
+  static const std::pair<std::string_view, FigureMove> kWords[] = {
+      {"death", FigureMove::Death},        {"dead", FigureMove::Death},
+      {"die", FigureMove::Death},          {"knock", FigureMove::KnockedDown},
+      {"down", FigureMove::KnockedDown},   {"grab", FigureMove::Grab},
+      {"throw", FigureMove::Throw},        {"swing", FigureMove::WeaponSwing},
+      {"weapon", FigureMove::WeaponSwing}, {"kick", FigureMove::Kick},
+      {"punch", FigureMove::Punch},        {"hit", FigureMove::Hit},
+      {"hurt", FigureMove::Hit},           {"jump", FigureMove::Jump},
+      {"fall", FigureMove::Jump},          {"run", FigureMove::Run},
+      {"walk", FigureMove::Walk},
   };
-  for (const auto& [word, motion] : kWords)
-    if (Has(s, word)) return motion;
-  return FigureMotion::Idle;
+  for (const auto& [word, move] : kWords)
+    if (Has(s, word)) return move;
+  return FigureMove::Idle;
 }
 
-FigurePose FigurePose::Of(FigureMotion motion, float t) {
-  const bool loops = motion == FigureMotion::Idle || motion == FigureMotion::Walk ||
-                     motion == FigureMotion::Run || motion == FigureMotion::Grab;
-  t = loops ? t - std::floor(t) : Mathf::Clamp01(t);
-  switch (motion) {
-    case FigureMotion::Idle:
-      return Idle(t);
-    case FigureMotion::Walk:
-      return Cycle(t, 25, 20, 15, 35, 3);
-    case FigureMotion::Run:
-      return Cycle(t, 45, 45, 85, 70, 14);
-    case FigureMotion::Jump:
-      return Jump(t);
-    case FigureMotion::Punch:
-      return Punch(t);
-    case FigureMotion::Kick:
-      return Kick(t);
-    case FigureMotion::Hit:
-      return Hit(t);
-    case FigureMotion::KnockedDown:
-      return Fall(t, 0.35f);
-    case FigureMotion::Grab:
-      return Grab(t);
-    case FigureMotion::Throw:
-      return Throw(t);
-    case FigureMotion::WeaponSwing:
-      return WeaponSwing(t);
-    case FigureMotion::Death:
-      return Fall(t, 0.6f);
-  }
-  return Idle(t);
+std::string_view FigureMoves::Name(FigureMove move) {
+  for (const MoveEntry& entry : kMoves)
+    if (entry.move == move) return entry.name;
+  return kMoves[0].name;
 }
 
-}  // namespace engine
+void FigureMoves::Register() {
+  for (const MoveEntry& entry : kMoves)
+    engine::FigurePoses::Register(std::string(entry.name), {entry.pose, entry.loops});
+}
