@@ -1,6 +1,5 @@
 #include "combat/enemies/enemy_actions.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "combat/camera/camera_follow.h"
@@ -27,9 +26,6 @@
 #include "engine/render/camera.h"
 
 namespace {
-bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
 constexpr int kEnemyLayer = 8;
 constexpr int kAirborneLayer = 1;
 }  // namespace

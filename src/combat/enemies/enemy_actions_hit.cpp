@@ -22,9 +22,6 @@
 #include "engine/render/camera.h"
 
 namespace {
-bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
 constexpr int kEnemyLayer = 8;
 constexpr int kAirborneLayer = 1;
 // A knockdown that cannot leave or reach the ground stands up after this long instead of waiting for ever.
