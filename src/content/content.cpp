@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "combat/units/physics_layers.h"
 #include "content/templates/audio_player_content.h"
 #include "content/scenes/boot_scene.h"
 #include "content/templates/catalogue_content.h"
@@ -24,6 +25,7 @@ std::filesystem::path DataFolder() {
 }
 
 std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
+  PhysicsLayers::Register();
   std::vector<std::string> errors = RegisterGameSettings(dataDir);
   for (std::string& e : RegisterAudioPlayerTemplate(dataDir)) errors.push_back(std::move(e));
   auto catalogue = LoadCatalogue(dataDir);
