@@ -6,6 +6,7 @@
 
 #include "combat/controls/input_manager.h"
 #include "combat/hero/player_combat.h"
+#include "combat/units/physics_layers.h"
 #include "content/templates/catalogue_content.h"
 #include "content/templates/hero_content.h"
 #include "content/templates/projectile_content.h"
@@ -40,7 +41,7 @@ void BuildFight(engine::World& world) {
     engine::GameObject* unit = engine::Templates::Instantiate(
         hero, {-1.0f - 0.7f * static_cast<float>(i % 10), 0, -2.0f + 1.5f * static_cast<float>(i / 10)});
     unit->tag = "Enemy";
-    unit->layer = 8;
+    unit->layer = PhysicsLayers::kEnemy;
     unit->AddComponent<SandboxTarget>();
   }
 }

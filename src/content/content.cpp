@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "combat/units/figure_moves.h"
+#include "combat/units/physics_layers.h"
 #include "content/templates/audio_player_content.h"
 #include "content/scenes/boot_scene.h"
 #include "content/templates/catalogue_content.h"
@@ -26,6 +27,7 @@ std::filesystem::path DataFolder() {
 }
 
 std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
+  PhysicsLayers::Register();
   RegisterGamePictures();
   FigureMoves::Register();
   std::vector<std::string> errors = RegisterGameSettings(dataDir);

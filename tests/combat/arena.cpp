@@ -4,6 +4,7 @@
 
 #include "combat/units/health_system.h"
 #include "combat/controls/input_manager.h"
+#include "combat/units/physics_layers.h"
 #include "content/templates/catalogue_content.h"
 #include "content/templates/hero_content.h"
 #include "content/templates/projectile_content.h"
@@ -12,7 +13,6 @@
 #include "engine/input/scripted_input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/bullet_physics_world.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 
@@ -20,6 +20,7 @@ namespace combat_test {
 
 Arena::Arena(uint64_t seed) : t(seed) {
   engine::BulletPhysicsWorld::Install(world());
+  PhysicsLayers::Register();
   auto source = std::make_unique<engine::ScriptedInput>();
   script_ = source.get();
   engine::InputSystem::Install(world(), std::move(source));
@@ -29,7 +30,7 @@ Arena::Arena(uint64_t seed) : t(seed) {
   EXPECT_TRUE(content::RegisterHeroTemplates(*catalogue.value, BRAWLER_DATA_DIR).empty());
   heroTemplate_ = catalogue.value->heroes.front().card.modelPrefab;
   engine::GameObject* floor = engine::GameObject::Create("Floor");
-  floor->layer = engine::LayerMask::NameToLayer("Environment");
+  floor->layer = PhysicsLayers::kEnvironment;
   auto* box = floor->AddComponent<engine::BoxCollider>();
   box->size = {400, 1, 40};
   box->center = {0, -0.5f, 0};
@@ -44,7 +45,7 @@ engine::GameObject* Arena::SpawnHero(engine::Vector3 at) {
 SandboxTarget* Arena::SpawnTarget(engine::Vector3 at, int hp) {
   engine::GameObject* target = engine::GameObject::Create("Target");
   target->tag = "Enemy";
-  target->layer = 8;
+  target->layer = PhysicsLayers::kEnemy;
   target->transform().SetPosition(at);
   auto* box = target->AddComponent<engine::BoxCollider>();
   box->size = {0.6f, 1.8f, 0.6f};

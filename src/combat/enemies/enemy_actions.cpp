@@ -1,6 +1,5 @@
 #include "combat/enemies/enemy_actions.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "combat/camera/camera_follow.h"
@@ -9,6 +8,7 @@
 #include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
 #include "combat/hero/player_movement.h"
+#include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "core/audio/audio_manager.h"
 #include "core/flow/game_manager.h"
@@ -27,11 +27,6 @@
 #include "engine/render/camera.h"
 
 namespace {
-bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
-constexpr int kEnemyLayer = 8;
-constexpr int kAirborneLayer = 1;
 }  // namespace
 
 void EnemyActions::RegisterMethods(engine::MethodTable& m) {
@@ -288,7 +283,7 @@ engine::Routine EnemyActions::JumpSequence(float forwardVelocity, float upVeloci
     rb->SetVelocity({forwardVelocity * dir, upVelocity, 0});
     co_await engine::WaitForFixedUpdate{};
   }
-  gameObject().layer = kAirborneLayer;
+  gameObject().layer = PhysicsLayers::kAirborne;
   while (rb && rb->velocity().y >= 0) {
     AnimBool("Jump", true);
     co_await engine::WaitForFixedUpdate{};
@@ -298,7 +293,7 @@ engine::Routine EnemyActions::JumpSequence(float forwardVelocity, float upVeloci
   AnimBool("Jump", false);
   AnimTrigger("Land");
   while (!IsGrounded()) co_await engine::WaitForFixedUpdate{};
-  gameObject().layer = kEnemyLayer;
+  gameObject().layer = PhysicsLayers::kEnemy;
   GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
   if (UnitAnimator* a = Anim()) a->ShowDustEffectLand();
   const engine::Vector3 landing = rb ? rb->velocity() : engine::Vector3::zero();

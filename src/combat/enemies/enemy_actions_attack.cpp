@@ -23,9 +23,6 @@
 #include "engine/scene/templates.h"
 
 namespace {
-bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
 
 UNITSTATE HeroState(const PlayerCombat* hero) { return hero ? hero->state() : UNITSTATE::IDLE; }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
+#include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
 #include "core/audio/audio_manager.h"
@@ -22,11 +23,6 @@
 #include "engine/render/camera.h"
 
 namespace {
-bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
-constexpr int kEnemyLayer = 8;
-constexpr int kAirborneLayer = 1;
 // A knockdown that cannot leave or reach the ground stands up after this long instead of waiting for ever.
 constexpr float kKnockdownWaitLimit = 3;
 
@@ -184,7 +180,7 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Handle<engine::GameObjec
   currentDirection = dir;
   SetAnimDirection();
   TurnToDir(dir);
-  gameObject().layer = kAirborneLayer;
+  gameObject().layer = PhysicsLayers::kAirborne;
   AnimTrigger("KnockDown_Up");
   const float dt = engine::Time::FixedDeltaTime();
   float waited = 0;
@@ -198,7 +194,7 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Handle<engine::GameObjec
     co_await engine::WaitForFixedUpdate{};
     waited += dt;
   }
-  gameObject().layer = kEnemyLayer;
+  gameObject().layer = PhysicsLayers::kEnemy;
   AnimTrigger("KnockDown_Down");
   co_await engine::NextFrame{};
   while (!IsGrounded() && waited < kKnockdownWaitLimit) {

@@ -20,9 +20,6 @@
 #include "engine/physics/rigidbody.h"
 
 namespace {
-bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
 bool Lying(UNITSTATE s) {
   return s == UNITSTATE::KNOCKDOWN || s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::STANDUP;
 }

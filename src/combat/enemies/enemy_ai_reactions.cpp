@@ -3,6 +3,7 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
+#include "combat/units/physics_layers.h"
 #include "combat/weapons/projectile.h"
 #include "combat/units/unit_animator.h"
 #include "core/audio/audio_manager.h"
@@ -21,9 +22,6 @@
 #include "engine/scene/templates.h"
 
 namespace {
-constexpr int kEnemyLayer = 8;
-constexpr int kFallingLayer = 24;
-constexpr int kDefaultLayer = 0;
 constexpr float kKnockdownWaitLimit = 3;
 // The fall is pressed down at this speed: fast enough to slam, slow enough not to pass through a floor
 // within one physics step.
@@ -68,12 +66,12 @@ engine::Routine EnemyAI::KnockDownSequenceAI(engine::Handle<engine::GameObject> 
   AnimBool("JumpKickActive", false);
   AnimTrigger("KnockDown_End");
   while (!IsGrounded() && waited < kKnockdownWaitLimit) {
-    gameObject().layer = kFallingLayer;
+    gameObject().layer = PhysicsLayers::kFallingEnemy;
     if (rb && rb->velocity().y < 0) rb->SetVelocity({0, -5, 0});
     co_await engine::WaitForFixedUpdate{};
     waited += dt;
   }
-  gameObject().layer = kEnemyLayer;
+  gameObject().layer = PhysicsLayers::kEnemy;
   AnimTrigger("KnockDown_End");
   CamShake::ShakeMain(0.04f);
   if (UnitAnimator* a = Anim()) a->ShowDustEffectLand();
@@ -142,7 +140,7 @@ void EnemyAI::Death() {
   if (!bomber) AnimBool("isDead", true);
   Move(engine::Vector3::zero(), 0);
   EnemyManager::RemoveEnemyFromList(&gameObject());
-  gameObject().layer = kDefaultLayer;
+  gameObject().layer = PhysicsLayers::kDefault;
   if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED)
     StartCoroutine(GroundHit(), "GroundHit");
   else if (!bomber)

@@ -1,6 +1,5 @@
 #include "combat/hero/player_combat.h"
 
-#include <algorithm>
 
 #include "combat/camera/cam_shake.h"
 #include "combat/enemies/enemy_ai.h"
@@ -27,13 +26,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
-
-namespace {
-bool Contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
-
-}  // namespace
 
 void PlayerCombat::RegisterMethods(engine::MethodTable& m) {
   m.Add("Ready", &PlayerCombat::Ready);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "combat/camera/cam_shake.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
@@ -37,7 +35,7 @@ void PlayerCombat::Hit(DamageObject& d) {
   playerReadyToWalk = true;
   ResetTrigger();
   lastAttackTime = 0;
-  if (std::find(HitableStates.begin(), HitableStates.end(), state()) == HitableStates.end()) return;
+  if (!Contains(HitableStates, state())) return;
   CancelInvoke();
   if (animator) animator->SetAnimatorBool("Grabbed", false);  // the hero's controller holds it as a flag
   CamShake::ShakeMain(0.1f);
@@ -78,7 +76,7 @@ void PlayerCombat::Hit(DamageObject& d) {
 }
 
 void PlayerCombat::Defend(bool defend) {
-  if (std::find(DefendStates.begin(), DefendStates.end(), state()) == DefendStates.end()) return;
+  if (!Contains(DefendStates, state())) return;
   if (animator) animator->SetAnimatorBool("Defend", defend);
   if (defend) {
     TurnToDir(currentDirection);
@@ -137,7 +135,7 @@ void PlayerCombat::ProjectileDamage(engine::GameObject* source, int damage) {
   // The same guards as a blow: nothing lands on a hero lying down, picking up, out of the hittable
   // states, or once the level's last enemy is down (a late shot would start a death over the win).
   if (LastEnemyKilled() || state() == UNITSTATE::PICKUPITEM || knocked) return;
-  if (std::find(HitableStates.begin(), HitableStates.end(), state()) == HitableStates.end()) return;
+  if (!Contains(HitableStates, state())) return;
   if (state() == UNITSTATE::DEFEND && source && isFacingTarget(*source)) return;
   if (currentWeapon) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
   if (animator) animator->SetAnimatorInt("HasCrate", 0);

@@ -1,6 +1,5 @@
 #include "combat/hero/player_movement.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "combat/units/health_system.h"
@@ -58,7 +57,7 @@ void PlayerMovement::SetState(UNITSTATE s) {
   if (playerState) playerState->currentState = s;
 }
 bool PlayerMovement::InMovementState() const {
-  return std::find(MovementStates.begin(), MovementStates.end(), State()) != MovementStates.end();
+  return Contains(MovementStates, State());
 }
 void PlayerMovement::SetFloat(const char* name, float value) {
   if (animator) animator->SetAnimatorFloat(name, value);

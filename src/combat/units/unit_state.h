@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -32,6 +34,11 @@ enum class UNITSTATE : int32_t {
   BOOST = 23,
   GRABKICK = 24,
 };
+
+// Whether the state is one of the list.
+inline bool Contains(const std::vector<UNITSTATE>& states, UNITSTATE state) {
+  return std::find(states.begin(), states.end(), state) != states.end();
+}
 
 // The current state of a unit, on its root object.
 class UnitState : public engine::Component {

@@ -4,6 +4,7 @@
 
 #include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
+#include "combat/units/physics_layers.h"
 #include "combat/units/time_to_live.h"
 #include "core/saves/game_constants.h"
 #include "core/audio/global_audio_player.h"
@@ -15,11 +16,6 @@
 #include "engine/scene/templates.h"
 
 namespace {
-constexpr int kEnemyLayer = 8;
-constexpr int kPlayerLayer = 9;
-constexpr int kSolidOnlyLayer = 11;
-constexpr int kDestroyingLayer = 20;
-
 IDamagable<DamageObject>* DamagableOf(engine::GameObject& object) {
   return object.GetComponentInParent<IDamagable<DamageObject>>();
 }
@@ -127,9 +123,9 @@ void Projectile::OnTriggerEnter(engine::Collider& otherCollider) {
   engine::GameObject& other = otherCollider.gameObject();
   const bool player = other.CompareTag("Player"), enemy = other.CompareTag("Enemy");
   if (player || enemy) hitPlayerOrEnemy = true;
-  if ((ignoreEnemyLayer && other.layer == kEnemyLayer) ||
-      (!isBlast && other.layer == kSolidOnlyLayer && objectToSpawnOnDestroy.empty()) ||
-      (ignorePlayerLayer && other.layer == kPlayerLayer))
+  if ((ignoreEnemyLayer && other.layer == PhysicsLayers::kEnemy) ||
+      (!isBlast && other.layer == PhysicsLayers::kPickUp && objectToSpawnOnDestroy.empty()) ||
+      (ignorePlayerLayer && other.layer == PhysicsLayers::kHero))
     return;
   if (!woodenCrateDestroyed.empty() && enemy) {
     if (auto* health = other.GetComponentInParent<HealthSystem>()) health->SubstractHealth(aiDamage);
@@ -153,7 +149,7 @@ void Projectile::OnTriggerEnter(engine::Collider& otherCollider) {
   }
   if (!isBossMissile && (!objectToSpawnOnDestroy.empty() || (destroyOnHit && !isCollider) || instantBlast))
     DestroyProjectile();
-  if (other.layer == kDestroyingLayer) DestroyProjectile();
+  if (other.layer == PhysicsLayers::kDestroying) DestroyProjectile();
 }
 
 void Projectile::ContactDamage(engine::GameObject& other) {

@@ -17,7 +17,6 @@ inline constexpr const char* kPlayerSpawnPointName = "PlayerSpawnPoint";
 inline constexpr const char* kDeathZoneTag = "Death";
 inline constexpr const char* kEnemySpaceTag = "EnemySpace";
 inline constexpr const char* kGroundTag = "Ground";
-inline constexpr const char* kEnvironmentLayerName = "Environment";
 // Child of a "Death" zone where a revive puts the hero.
 inline constexpr const char* kReviveSpawnName = "Spawn";
 

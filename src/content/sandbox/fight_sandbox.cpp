@@ -4,12 +4,12 @@
 #include "combat/units/health_system.h"
 #include "combat/hero/player_spawn_point.h"
 #include "combat/units/figure_moves.h"
+#include "combat/units/physics_layers.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/templates/projectile_content.h"
 #include "content/sandbox/sandbox_target.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/render/figure_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -23,7 +23,7 @@ constexpr float kStageLeft = 8, kStageRight = -30;  // camera limits; the stage 
 
 void AddFloor() {
   engine::GameObject* floor = engine::GameObject::Create("Floor");
-  floor->layer = engine::LayerMask::NameToLayer("Environment");
+  floor->layer = PhysicsLayers::kEnvironment;
   floor->transform().SetPosition({-11, 0, 0});
   auto* box = floor->AddComponent<engine::BoxCollider>();
   box->size = {60, 1, 8};
@@ -38,7 +38,7 @@ void AddFloor() {
 void AddTarget() {
   engine::GameObject* target = engine::GameObject::Create("Training Target");
   target->tag = "Enemy";
-  target->layer = 8;
+  target->layer = PhysicsLayers::kEnemy;
   target->transform().SetPosition({-3, 0, 0});
   target->transform().SetEulerAngles({0, 90, 0});
   auto* box = target->AddComponent<engine::BoxCollider>();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "combat/units/figure_moves.h"
+#include "combat/units/physics_layers.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -118,17 +119,17 @@ void AddCameras(SandboxPanel& panel) {
   main->transform().LookAt({0, 1.1f, 1.5f});
   auto* camera = main->AddComponent<engine::Camera>();
   camera->fieldOfView = 50;
-  camera->cullingMask &= ~(1u << kPortraitLayer);
+  camera->cullingMask &= ~(1u << PhysicsLayers::kPortrait);
 
   // The portrait figure stands far from the stage, seen only by the portrait camera.
   GameObject* sitter = AddFigure("Portrait Figure", {200, 0, 0}, 180, kCostumes[1], 0);
-  sitter->layer = kPortraitLayer;
+  sitter->layer = PhysicsLayers::kPortrait;
   GameObject* portrait = GameObject::Create("Portrait Camera");
   portrait->transform().SetPosition({200, 1.55f, -1.6f});
   portrait->transform().LookAt({200, 1.45f, 0});
   auto* portraitCamera = portrait->AddComponent<engine::Camera>();
   portraitCamera->fieldOfView = 35;
-  portraitCamera->cullingMask = 1u << kPortraitLayer;
+  portraitCamera->cullingMask = 1u << PhysicsLayers::kPortrait;
   portraitCamera->backgroundColor = {0.85f, 0.8f, 0.62f, 1};
   portraitCamera->targetTexture = engine::RenderTexture::Create(192, 192);
   panel.portrait = portraitCamera->targetTexture;

@@ -5,8 +5,6 @@
 namespace app {
 
 inline constexpr const char* kSandboxScene = "Sandbox";
-// Layer drawn only by the portrait camera.
-inline constexpr int kPortraitLayer = 21;
 
 struct SandboxOptions {
   int figures = 6;        // figures cycling through their poses, in rows facing the camera

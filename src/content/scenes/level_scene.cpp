@@ -8,6 +8,7 @@
 #include "combat/enemies/enemy_spawner.h"
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/hero/player_spawn_point.h"
+#include "combat/units/physics_layers.h"
 #include "content/data/enemy_names.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/templates/projectile_content.h"
@@ -20,7 +21,6 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
@@ -71,7 +71,7 @@ void CreateGameManager(const LevelDef& level) {
 }
 
 void CreateGeometry(const LevelDef& level) {
-  const int environment = engine::LayerMask::NameToLayer(kEnvironmentLayerName);
+  const int environment = PhysicsLayers::kEnvironment;
   engine::NavMeshSource source;
   GameObject* floor = CreateSolid(level.floor, environment);
   floor->tag = kGroundTag;

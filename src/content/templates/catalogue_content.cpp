@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "combat/units/physics_layers.h"
 #include "content/templates/pick_up_content.h"
 #include "content/data/catalogue_loader.h"
 #include "core/catalogue/hero_customise.h"
@@ -17,14 +18,12 @@
 namespace content {
 namespace {
 
-constexpr int kHeroLayer = 9;
-
 // The root, with a chain of joints down to the head anchor, deep enough for accessories that
 // climb four levels up from it.
 engine::GameObject* BuildHero(const HeroDef& def) {
   engine::GameObject* root = engine::GameObject::Create(def.card.modelPrefab);
   root->tag = "Player";
-  root->layer = kHeroLayer;
+  root->layer = PhysicsLayers::kHero;
   engine::GameObject* joint = root;
   const std::pair<const char*, float> joints[] = {
       {"Hips", 1.0f}, {"Spine", 0.3f}, {"Neck", 0.4f}, {kHeadParentName, 0.15f}};

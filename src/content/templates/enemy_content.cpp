@@ -9,6 +9,7 @@
 #include "combat/enemies/enemy_ai.h"
 #include "combat/units/figure_poser.h"
 #include "combat/units/health_system.h"
+#include "combat/units/physics_layers.h"
 #include "combat/weapons/projectile.h"
 #include "combat/units/time_to_live.h"
 #include "combat/units/unit_animator.h"
@@ -173,7 +174,7 @@ engine::GameObject* BuildEnemy(size_t index, const Controller& controller, const
   const EnemyKind k = KindOf(index);
   engine::GameObject* root = engine::GameObject::Create(EnemyTemplateName(k.name));
   root->tag = "Enemy";
-  root->layer = 8;
+  root->layer = PhysicsLayers::kEnemy;
   auto* body = root->AddComponent<engine::Rigidbody>();
   body->mass = 1.5f;
   body->SetFreezeRotation(true);

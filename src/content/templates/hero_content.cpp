@@ -6,6 +6,7 @@
 #include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
 #include "combat/hero/player_movement.h"
+#include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "combat/units/unit_state.h"
 #include "content/templates/catalogue_content.h"
@@ -75,7 +76,7 @@ engine::GameObject* AddModel(engine::GameObject& root, const Controller& control
 engine::GameObject* BuildHero(const HeroDef& def, const Controller& controller) {
   engine::GameObject* root = engine::GameObject::Create(def.card.modelPrefab);
   root->tag = "Player";
-  root->layer = 9;
+  root->layer = PhysicsLayers::kHero;
   auto* body = root->AddComponent<engine::Rigidbody>();
   body->SetFreezeRotation(true);
   auto* capsule = root->AddComponent<engine::CapsuleCollider>();

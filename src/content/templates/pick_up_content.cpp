@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "combat/units/physics_layers.h"
 #include "combat/weapons/weapon_pickup.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,8 +19,6 @@ namespace {
 
 using Controller = std::shared_ptr<const engine::AnimatorController>;
 
-constexpr int kEnemyLayer = 8;
-constexpr int kHeroLayer = 9;
 constexpr float kMinRestingHeight = 0.12f;  // thinner boxes could slip through the floor when dropped
 constexpr float kTriggerEdge = 0.8f;
 
@@ -54,18 +52,15 @@ Controller CrateController() {
 }
 
 engine::GameObject* BuildPickUp(const std::string& name, const PickUpDef& def) {
-  // Fighters pass through pick-ups; the floor still holds them.
-  engine::Physics::IgnoreLayerCollision(kPickUpLayer, kEnemyLayer);
-  engine::Physics::IgnoreLayerCollision(kPickUpLayer, kHeroLayer);
   engine::GameObject* root = engine::GameObject::Create(name);
-  root->layer = kPickUpLayer;
+  root->layer = PhysicsLayers::kPickUp;
   auto* body = root->AddComponent<engine::Rigidbody>();
   body->mass = 0.5f;
   body->SetFreezeRotation(true);
   const engine::Vector3 size = def.look.size;
   root->AddComponent<engine::BoxCollider>()->size = {size.x, std::max(size.y, kMinRestingHeight), size.z};
   engine::GameObject* reach = engine::GameObject::Create("Reach", root);
-  reach->layer = kPickUpLayer;
+  reach->layer = PhysicsLayers::kPickUp;
   auto* trigger = reach->AddComponent<engine::BoxCollider>();
   trigger->isTrigger = true;
   trigger->size = {kTriggerEdge, kTriggerEdge, kTriggerEdge};

@@ -4,10 +4,6 @@
 
 namespace content {
 
-// Physics layer of weapons lying in the level: they rest on the floor, fighters walk through them
-// and plain projectiles fly past them.
-inline constexpr int kPickUpLayer = 11;
-
 // Registers, for every pick-up of the weapon tables, its template (a lit primitive with a body, a
 // solid box to rest on, a trigger, and a WeaponPickup handing out a fresh copy of its record) and
 // its hand model template ("Weapon" + model; a smashable crate's first child plays "smashCrate").

@@ -10,18 +10,8 @@ namespace {
 
 using NameTable = std::array<std::string, LayerMask::kLayerCount>;
 
-NameTable DefaultNames() {
-  NameTable names;
-  names[0] = "Default";
-  names[8] = "Enemy";
-  names[9] = "Player";
-  names[10] = "Item";
-  names[12] = "Environment";
-  return names;
-}
-
 PerWorld<NameTable>& Names() {
-  static PerWorld<NameTable> names(DefaultNames());
+  static PerWorld<NameTable> names;
   return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/arena.h"
 #include "combat/units/hit_box.h"
+#include "combat/units/physics_layers.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/clock.h"
 #include "engine/physics/box_collider.h"
@@ -156,7 +157,7 @@ TEST(HitCheck, AUnitWithSeveralCollidersIsStruckOncePerAttack) {
   arena.SpawnHero();
   SandboxTarget* target = arena.SpawnTarget({-0.8f, 0, 0});
   engine::GameObject* arm = engine::GameObject::Create("Arm", &target->gameObject());
-  arm->layer = 8;
+  arm->layer = PhysicsLayers::kEnemy;
   arm->AddComponent<engine::BoxCollider>()->center = {0, 1.2f, 0};
   arena.Step(20);
   arena.combat().lastAttack = arena.combat().PunchCombo.front();

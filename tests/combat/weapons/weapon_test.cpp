@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/arena.h"
+#include "combat/units/physics_layers.h"
 #include "combat/weapons/projectile.h"
 #include "combat/units/time_to_live.h"
 #include "engine/physics/box_collider.h"
@@ -105,7 +106,7 @@ TEST_F(Projectiles, AMissEndsAfterItsTimeToLive) {
 TEST_F(Projectiles, OneBlastDamagesEachTargetOnceWhateverItsCollidersAndRepeatedBlasts) {
   SandboxTarget* target = arena.SpawnTarget({-3, 0, 0});
   engine::GameObject* arm = engine::GameObject::Create("Arm", &target->gameObject());
-  arm->layer = 8;
+  arm->layer = PhysicsLayers::kEnemy;
   arm->AddComponent<engine::BoxCollider>()->center = {0, 1.5f, 0};
   SandboxTarget* other = arena.SpawnTarget({-3, 0, 1});
   engine::GameObject* bomb = engine::Templates::Instantiate("ProjectileGrenadeAI", {-3, 1, 0.5f});

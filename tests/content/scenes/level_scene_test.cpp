@@ -1,4 +1,5 @@
 #include "combat/camera/camera_follow.h"
+#include "combat/units/physics_layers.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/scenes/level_scene.h"
 #include "content/templates/enemy_content.h"
@@ -13,7 +14,6 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/bullet_physics_world.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -98,7 +98,7 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheLevelOfItsFile) {
   EXPECT_EQ(manager.levelToUnlockOnWin, 4);
   EXPECT_EQ(manager.maxNumberOfCoinRewards, 7);
 
-  const int environment = engine::LayerMask::NameToLayer("Environment");
+  const int environment = PhysicsLayers::kEnvironment;
   GameObject* floor = GameObject::FindWithTag("Ground");
   ASSERT_NE(floor, nullptr);
   EXPECT_EQ(floor->layer, environment);

@@ -20,6 +20,10 @@ using testing::IsEmpty;
 
 namespace {
 
+// The layers the scenes use; the engine names none of them.
+constexpr int kEnemyLayer = 8, kItemLayer = 10, kGroundLayer = 12;
+constexpr int Mask(int layer) { return 1 << layer; }
+
 std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
   std::vector<std::string> names;
   for (Collider* c : colliders) names.push_back(c->gameObject().name);
@@ -27,15 +31,16 @@ std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
 }
 
 // A row of unit cubes along x, made out of order, and a trigger sphere at the end:
-// "far" at x 4 (Enemy), "near" at x 0 (Default), "mid" at x 2 (Enemy), "item" at x 6 (Item, trigger).
+// "far" at x 4 (enemy layer), "near" at x 0 (layer 0), "mid" at x 2 (enemy layer), "item" at x 6 (item
+// layer, trigger).
 class QueryScene : public PhysicsScene {
  public:
   QueryScene() {
-    Box("far", {4, 0, 0}, {1, 1, 1}, 8);
+    Box("far", {4, 0, 0}, {1, 1, 1}, kEnemyLayer);
     Box("near", {0, 0, 0}, {1, 1, 1}, 0);
-    Box("mid", {2, 0, 0}, {1, 1, 1}, 8);
+    Box("mid", {2, 0, 0}, {1, 1, 1}, kEnemyLayer);
     engine::GameObject* item = engine::GameObject::Create("item");
-    item->layer = LayerMask::NameToLayer("Item");
+    item->layer = kItemLayer;
     item->transform().SetPosition({6, 0, 0});
     item->AddComponent<engine::SphereCollider>()->isTrigger = true;
   }
@@ -58,7 +63,7 @@ TEST(Queries, OverlapBoxFindsCollidersOfTheMaskInJoinOrder) {
       {{3, 0, 0},
        {4, 1, 1},
        Quaternion::identity(),
-       LayerMask::GetMask({"Enemy"}),
+       Mask(kEnemyLayer),
        QueryTriggers::Collide,
        {"far", "mid"}},
       {{3, 0, 0},
@@ -98,21 +103,21 @@ TEST(Queries, OverlapSphereReachesAsFarAsItsRadius) {
   QueryScene s;
   EXPECT_THAT(Names(Physics::OverlapSphere({1, 0, 0}, 0.45f)), IsEmpty());
   EXPECT_THAT(Names(Physics::OverlapSphere({1, 0, 0}, 0.6f)), ElementsAre("near", "mid"));
-  EXPECT_THAT(Names(Physics::OverlapSphere({5, 0, 0}, 0.6f, LayerMask::GetMask({"Item"}))),
+  EXPECT_THAT(Names(Physics::OverlapSphere({5, 0, 0}, 0.6f, Mask(kItemLayer))),
               ElementsAre("item"));
 }
 
 TEST(Queries, CheckCapsuleTellsAUnitStandingOnTheFloorFromOneInTheAir) {
   PhysicsScene s;
-  s.Box("ground", {0, -0.5f, 0}, {20, 1, 20}, LayerMask::NameToLayer("Environment"));
-  int ground = LayerMask::GetMask({"Environment"});
+  s.Box("ground", {0, -0.5f, 0}, {20, 1, 20}, kGroundLayer);
+  int ground = Mask(kGroundLayer);
   auto grounded = [&](Vector3 feet, int mask) {
     return Physics::CheckCapsule(feet + Vector3(0, 0.1f, 0), feet, 0.2f, mask);
   };
   EXPECT_TRUE(grounded({0, 0, 0}, ground));
   EXPECT_TRUE(grounded({0, 0.15f, 0}, ground));
   EXPECT_FALSE(grounded({0, 0.25f, 0}, ground));
-  EXPECT_FALSE(grounded({0, 0, 0}, LayerMask::GetMask({"Enemy", "Item"})));
+  EXPECT_FALSE(grounded({0, 0, 0}, Mask(kEnemyLayer) | Mask(kItemLayer)));
   // A capsule lying along x between two sphere centres.
   EXPECT_TRUE(Physics::CheckCapsule({-30, 0.1f, 0}, {-9.9f, 0.1f, 0}, 0.2f, ground));
   EXPECT_FALSE(Physics::CheckCapsule({-30, 0.1f, 0}, {-10.3f, 0.1f, 0}, 0.2f, ground));
@@ -139,7 +144,7 @@ TEST(Queries, RaycastReturnsTheNearestHitOfTheMaskWithinItsLength) {
       {{-5, 0, 0},
        {3, 0, 0},
        Physics::kInfinity,
-       LayerMask::GetMask({"Enemy"}),
+       Mask(kEnemyLayer),
        QueryTriggers::Collide,
        "mid",
        6.5f,
@@ -192,7 +197,7 @@ TEST(Queries, SeeTransformsMovedAndCollidersResizedSinceTheLastStep) {
   static_cast<engine::BoxCollider*>(mid)->size = {1, 3, 1};
   EXPECT_THAT(Names(Physics::OverlapSphere({2, 1.2f, 0}, 0.1f)), ElementsAre("mid"));
   mid->gameObject().layer = 0;
-  EXPECT_THAT(Names(Physics::OverlapSphere({2, 1.2f, 0}, 0.1f, LayerMask::GetMask({"Enemy"}))), IsEmpty());
+  EXPECT_THAT(Names(Physics::OverlapSphere({2, 1.2f, 0}, 0.1f, Mask(kEnemyLayer))), IsEmpty());
 }
 
 TEST(Queries, FindNothingAndSaySoWithoutAPhysicsWorld) {
@@ -202,13 +207,18 @@ TEST(Queries, FindNothingAndSaySoWithoutAPhysicsWorld) {
   EXPECT_TRUE(t.log().Contains("without an installed physics world"));
 }
 
-TEST(Layers, NamesAndMasksFollowTheStartUpTable) {
+TEST(Layers, AWorldKnowsOnlyTheNamesHandedToIt) {
   testing_support::TestWorld t;
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) EXPECT_EQ(LayerMask::LayerToName(layer), "");
+  EXPECT_EQ(LayerMask::GetMask({"Default", "Enemy"}), 0);
+  LayerMask::SetLayerName(kEnemyLayer, "Enemy");
+  LayerMask::SetLayerName(9, "Player");
+  LayerMask::SetLayerName(kItemLayer, "Item");
+  LayerMask::SetLayerName(LayerMask::kLayerCount, "Beyond");
   struct Case {
     const char* name;
     int layer;
-  } cases[] = {{"Default", 0},      {"Enemy", 8}, {"Player", 9}, {"Item", 10},
-               {"Environment", 12}, {"Nope", -1}, {"", -1}};
+  } cases[] = {{"Enemy", 8}, {"Player", 9}, {"Item", 10}, {"Beyond", -1}, {"Nope", -1}, {"", -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
     if (c.layer >= 0) {
@@ -219,7 +229,8 @@ TEST(Layers, NamesAndMasksFollowTheStartUpTable) {
   EXPECT_EQ(LayerMask::GetMask({"Player", "Nope"}), 1 << 9);
   EXPECT_TRUE(LayerMask(LayerMask::GetMask({"Player"})).Contains(9));
   EXPECT_FALSE(LayerMask(LayerMask::GetMask({"Player"})).Contains(8));
-  for (int numbered : {1, 11, 20, 24}) EXPECT_EQ(LayerMask::LayerToName(numbered), "") << numbered;
+  LayerMask::SetLayerName(9, "");
+  EXPECT_EQ(LayerMask::NameToLayer("Player"), -1);
 }
 
 TEST(Layers, NamesAndTheMatrixStartAfreshInEveryWorld) {
