@@ -13,10 +13,3 @@ if(BRAWLER_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(brawler_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
-
-# Declares a library of the project with the shared options and src/ on its include path.
-function(brawler_library name)
-  add_library(${name} STATIC ${ARGN})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC brawler_options)
-endfunction()

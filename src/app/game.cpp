@@ -13,6 +13,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/dummy_renderer.h"
 #include "engine/render/egl_offscreen_surface.h"
+#include "engine/render/gl_surface.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/sdl_window.h"
 #include "engine/scene/scene_manager.h"
@@ -57,8 +58,9 @@ void Game::WireLoop() {
   if (engine::SdlWindow* window = window_) {
     engine::SdlInput* input = services_.sdlInput;
     loop_->beforeFrame = [window, input](int64_t) {
-      for (const auto& event : window->PollEvents())
+      window->PollEvents([input](const SDL_Event& event) {
         if (input) input->HandleEvent(event);
+      });
     };
     loop_->quitRequested = [window] { return window->closeRequested(); };
   }

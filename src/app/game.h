@@ -8,12 +8,12 @@
 #include "app/game_loop.h"
 #include "app/services.h"
 #include "engine/core/world.h"
-#include "engine/render/gl_surface.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
+class GlSurface;
 class SdlWindow;
-}
+}  // namespace engine
 
 namespace app {
 

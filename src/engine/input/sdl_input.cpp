@@ -1,9 +1,14 @@
 #include "engine/input/sdl_input.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <bitset>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/core/screen.h"
 
@@ -151,17 +156,48 @@ Vector2 WithDeadZone(Vector2 raw) {
 
 }  // namespace
 
-SdlInput::~SdlInput() {
-  for (auto& [id, pad] : pads_)
+struct SdlInput::State {
+  struct Pad {
+    SDL_GameController* controller = nullptr;
+    std::bitset<kGamepadButtonCount> held;
+    Vector2 stick;
+  };
+
+  ~State();
+  void HandleEvent(const SDL_Event& event);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void HandleMouse(const SDL_Event& event);
+  void HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase);
+  int LowestFreeFingerId() const;
+  void AddController(int deviceIndex);
+  void RemoveController(SDL_JoystickID id);
+  void HandleButton(SDL_JoystickID id, GamepadButton button, bool pressed);
+  void HandleAxis(const SDL_ControllerAxisEvent& axis);
+  bool AnyPadHolds(GamepadButton button) const;
+
+  std::vector<InputEvent> pending;
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;
+  std::map<SDL_JoystickID, Pad> pads;
+  bool mouseDown = false;
+};
+
+SdlInput::SdlInput() : state_(std::make_unique<State>()) {}
+
+SdlInput::~SdlInput() = default;
+
+void SdlInput::HandleEvent(const SDL_Event& event) { state_->HandleEvent(event); }
+
+void SdlInput::Poll(std::vector<InputEvent>& out) {
+  for (InputEvent& e : state_->pending) out.push_back(std::move(e));
+  state_->pending.clear();
+}
+
+SdlInput::State::~State() {
+  for (auto& [id, pad] : pads)
     if (pad.controller) SDL_GameControllerClose(pad.controller);
 }
 
-void SdlInput::Poll(std::vector<InputEvent>& out) {
-  for (InputEvent& e : pending_) out.push_back(std::move(e));
-  pending_.clear();
-}
-
-void SdlInput::HandleEvent(const SDL_Event& event) {
+void SdlInput::State::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -200,92 +236,92 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
+void SdlInput::State::HandleKey(const SDL_KeyboardEvent& key) {
   if (key.repeat) return;
   const Key k = KeyFromSdl(key.keysym.sym);
-  if (k != Key::None) pending_.push_back(InputEvent::KeyChange(k, key.type == SDL_KEYDOWN));
+  if (k != Key::None) pending.push_back(InputEvent::KeyChange(k, key.type == SDL_KEYDOWN));
 }
 
-void SdlInput::HandleMouse(const SDL_Event& event) {
+void SdlInput::State::HandleMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
-    if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-    pending_.push_back(InputEvent::PointerChange(
+    if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) return;
+    pending.push_back(InputEvent::PointerChange(
         0, PointerPhase::Move, ToPixels(event.motion.windowID, event.motion.x, event.motion.y)));
     return;
   }
   const SDL_MouseButtonEvent& b = event.button;
   if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-  if (down == mouseDown_) return;
-  mouseDown_ = down;
-  pending_.push_back(InputEvent::PointerChange(0, down ? PointerPhase::Down : PointerPhase::Up,
+  if (down == mouseDown) return;
+  mouseDown = down;
+  pending.push_back(InputEvent::PointerChange(0, down ? PointerPhase::Down : PointerPhase::Up,
                                                ToPixels(b.windowID, b.x, b.y)));
 }
 
-void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase) {
+void SdlInput::State::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase) {
   const auto key = std::make_pair(finger.touchId, finger.fingerId);
-  auto it = fingers_.find(key);
+  auto it = fingers.find(key);
   if (phase == PointerPhase::Down) {
-    if (it != fingers_.end()) return;
-    it = fingers_.emplace(key, LowestFreeFingerId()).first;
-  } else if (it == fingers_.end()) {
+    if (it != fingers.end()) return;
+    it = fingers.emplace(key, LowestFreeFingerId()).first;
+  } else if (it == fingers.end()) {
     return;
   }
   const Vector2 position{finger.x * static_cast<float>(Screen::width()),
                          finger.y * static_cast<float>(Screen::height())};
-  pending_.push_back(InputEvent::PointerChange(it->second, phase, position));
-  if (phase == PointerPhase::Up) fingers_.erase(it);
+  pending.push_back(InputEvent::PointerChange(it->second, phase, position));
+  if (phase == PointerPhase::Up) fingers.erase(it);
 }
 
-int SdlInput::LowestFreeFingerId() const {
+int SdlInput::State::LowestFreeFingerId() const {
   std::set<int> used;
-  for (const auto& [finger, id] : fingers_) used.insert(id);
+  for (const auto& [finger, id] : fingers) used.insert(id);
   int id = 1;
   while (used.count(id)) ++id;
   return id;
 }
 
-void SdlInput::AddController(int deviceIndex) {
+void SdlInput::State::AddController(int deviceIndex) {
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
   if (!controller) return;
   const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-  Pad& pad = pads_[id];
+  Pad& pad = pads[id];
   if (pad.controller) SDL_GameControllerClose(pad.controller);
   pad.controller = controller;
 }
 
-void SdlInput::RemoveController(SDL_JoystickID id) {
-  auto it = pads_.find(id);
-  if (it == pads_.end()) return;
+void SdlInput::State::RemoveController(SDL_JoystickID id) {
+  auto it = pads.find(id);
+  if (it == pads.end()) return;
   for (int i = 0; i < kGamepadButtonCount; ++i)
     if (it->second.held[static_cast<size_t>(i)]) HandleButton(id, static_cast<GamepadButton>(i), false);
   if (it->second.controller) SDL_GameControllerClose(it->second.controller);
   const bool wasMoved = it->second.stick != Vector2{};
-  pads_.erase(it);
-  if (wasMoved) pending_.push_back(InputEvent::StickMove({}));
+  pads.erase(it);
+  if (wasMoved) pending.push_back(InputEvent::StickMove({}));
 }
 
-bool SdlInput::AnyPadHolds(GamepadButton button) const {
-  for (const auto& [id, pad] : pads_)
+bool SdlInput::State::AnyPadHolds(GamepadButton button) const {
+  for (const auto& [id, pad] : pads)
     if (pad.held[static_cast<size_t>(button)]) return true;
   return false;
 }
 
-void SdlInput::HandleButton(SDL_JoystickID id, GamepadButton button, bool pressed) {
+void SdlInput::State::HandleButton(SDL_JoystickID id, GamepadButton button, bool pressed) {
   const bool before = AnyPadHolds(button);
-  pads_[id].held[static_cast<size_t>(button)] = pressed;
-  if (AnyPadHolds(button) != before) pending_.push_back(InputEvent::ButtonChange(button, pressed));
+  pads[id].held[static_cast<size_t>(button)] = pressed;
+  if (AnyPadHolds(button) != before) pending.push_back(InputEvent::ButtonChange(button, pressed));
 }
 
-void SdlInput::HandleAxis(const SDL_ControllerAxisEvent& axis) {
+void SdlInput::State::HandleAxis(const SDL_ControllerAxisEvent& axis) {
   if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-  Pad& pad = pads_[axis.which];
+  Pad& pad = pads[axis.which];
   const float value = std::max(-1.0f, static_cast<float>(axis.value) / 32767.0f);
   if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX)
     pad.stick.x = value;
   else
     pad.stick.y = -value;  // SDL counts down as positive
-  pending_.push_back(InputEvent::StickMove(WithDeadZone(pad.stick)));
+  pending.push_back(InputEvent::StickMove(WithDeadZone(pad.stick)));
 }
 
 }  // namespace engine

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <bitset>
-#include <map>
-#include <utility>
+#include <memory>
 #include <vector>
 
 #include "engine/input/input_source.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -18,7 +16,7 @@ namespace engine {
 // it, and the stick is the one moved last, with a small dead zone.
 class SdlInput : public InputSource {
  public:
-  SdlInput() = default;
+  SdlInput();
   ~SdlInput() override;
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -27,26 +25,9 @@ class SdlInput : public InputSource {
   void Poll(std::vector<InputEvent>& out) override;
 
  private:
-  struct Pad {
-    SDL_GameController* controller = nullptr;
-    std::bitset<kGamepadButtonCount> held;
-    Vector2 stick;
-  };
-
-  void HandleKey(const SDL_KeyboardEvent& key);
-  void HandleMouse(const SDL_Event& event);
-  void HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase);
-  int LowestFreeFingerId() const;
-  void AddController(int deviceIndex);
-  void RemoveController(SDL_JoystickID id);
-  void HandleButton(SDL_JoystickID id, GamepadButton button, bool pressed);
-  void HandleAxis(const SDL_ControllerAxisEvent& axis);
-  bool AnyPadHolds(GamepadButton button) const;
-
-  std::vector<InputEvent> pending_;
-  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
-  std::map<SDL_JoystickID, Pad> pads_;
-  bool mouseDown_ = false;
+  // SDL's own types stay in the driver's source, out of the headers its users include.
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

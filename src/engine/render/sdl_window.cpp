@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "engine/core/screen.h"
 
 namespace engine {
@@ -42,7 +44,7 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::vector<SDL_Event> SdlWindow::PollEvents() {
+void SdlWindow::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
   std::vector<SDL_Event> events;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -51,7 +53,7 @@ std::vector<SDL_Event> SdlWindow::PollEvents() {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportSize();
     events.push_back(e);
   }
-  return events;
+  for (const SDL_Event& event : events) handle(event);
 }
 
 void SdlWindow::ReportSize() const { Screen::SetSize(drawableWidth(), drawableHeight()); }

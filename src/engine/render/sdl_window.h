@@ -1,14 +1,13 @@
 #pragma once
 
-#include <SDL2/SDL_events.h>
-
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/render/gl_surface.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -19,8 +18,9 @@ class SdlWindow : public GlSurface {
   static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height, std::string* error);
   ~SdlWindow() override;
 
-  // Every event since the last call, for the input driver too; notes resizes and close requests.
-  std::vector<SDL_Event> PollEvents();
+  // Hands every event since the last call to `handle` (for the input driver), in order, once all
+  // of them are read; notes resizes and close requests.
+  void PollEvents(const std::function<void(const SDL_Event&)>& handle);
   bool closeRequested() const { return closeRequested_; }
 
   void MakeCurrent() override;

@@ -1,5 +1,6 @@
 #include "engine/input/sdl_input.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -4,17 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
+#include <string>
+#include <utility>
 
-#include "content/content.h"
-#include "content/sandbox/sandbox_scene.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/egl_offscreen_surface.h"
 #include "engine/render/figure_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_file.h"
-#include "engine/scene/scene_manager.h"
+#include "engine/render/render_texture.h"
 #include "support/test_world.h"
 
 using engine::Color;
@@ -55,13 +58,101 @@ class GlRendererTest : public testing::Test {
   std::unique_ptr<engine::GlRenderer> renderer_;
 };
 
-TEST_F(GlRendererTest, DrawsTheSandboxWithItsLitFloorFiguresAndPortrait) {
-  ASSERT_TRUE(content::RegisterAll(content::DataFolder()).empty());
-  app::RegisterSandboxScene();
-  ASSERT_TRUE(engine::SceneManager::LoadScene(app::kSandboxScene));
+// Layer drawn only by the portrait camera.
+constexpr int kPortraitLayer = 21;
+
+engine::GameObject* AddMesh(std::string name, engine::PrimitiveKind kind, Vector3 position, Vector3 size,
+                            Color color) {
+  engine::GameObject* object = engine::GameObject::Create(std::move(name));
+  object->transform().SetPosition(position);
+  auto* mesh = object->AddComponent<engine::MeshRenderer>();
+  mesh->mesh = kind;
+  mesh->size = size;
+  mesh->sharedMaterial = engine::Material::Create(color);
+  return object;
+}
+
+engine::GameObject* AddFigure(std::string name, Vector3 position, float yaw,
+                              const engine::FigureCostume& costume) {
+  engine::GameObject* object = engine::GameObject::Create(std::move(name));
+  object->transform().SetPosition(position);
+  object->transform().SetEulerAngles({0, yaw, 0});
+  object->AddComponent<engine::FigureRenderer>()->costume = costume;
+  return object;
+}
+
+// A stage of engine objects: a lit floor, props, a row of figures and the main camera, and far off a
+// blue-shirted sitter seen only by a portrait camera that draws into a texture. Returns the texture.
+std::shared_ptr<engine::RenderTexture> BuildStage() {
+  engine::GameObject* main = engine::GameObject::Create("Main Camera");
+  main->tag = engine::Camera::kMainCameraTag;
+  main->transform().SetPosition({0, 2.8f, -8});
+  main->transform().LookAt({0, 1.1f, 1.5f});
+  auto* camera = main->AddComponent<engine::Camera>();
+  camera->fieldOfView = 50;
+  camera->cullingMask &= ~(1u << kPortraitLayer);
+
+  AddMesh("Floor", engine::PrimitiveKind::Plane, {0, 0, 6}, {40, 1, 24}, {0.45f, 0.5f, 0.42f, 1});
+  AddMesh("Crate", engine::PrimitiveKind::Box, {-5.5f, 0.5f, 2}, {1, 1, 1}, {0.62f, 0.42f, 0.22f, 1});
+  AddMesh("Barrel", engine::PrimitiveKind::Cylinder, {5.5f, 0.6f, 2}, {0.8f, 1.2f, 0.8f},
+          {0.25f, 0.35f, 0.6f, 1});
+  AddMesh("Ball", engine::PrimitiveKind::Sphere, {-4.2f, 0.3f, 0.5f}, {0.6f, 0.6f, 0.6f},
+          {0.9f, 0.85f, 0.2f, 1});
+  AddMesh("Post", engine::PrimitiveKind::Capsule, {4.2f, 0.8f, 4}, {0.4f, 1.6f, 0.4f},
+          {0.7f, 0.7f, 0.72f, 1});
+
+  engine::FigureCostume sitter;
+  sitter.skin = {0.55f, 0.38f, 0.26f, 1};
+  sitter.shirt = {0.12f, 0.55f, 0.85f, 1};
+  sitter.trousers = {0.1f, 0.1f, 0.12f, 1};
+  sitter.shoes = {0.9f, 0.9f, 0.9f, 1};
+  sitter.hair = {0.05f, 0.05f, 0.05f, 1};
+  for (int i = 0; i < 6; ++i)
+    AddFigure(engine::Str("Figure ", i), {(i - 2.5f) * 1.6f, 0, 0}, 180 + (i % 2 ? 35.0f : -35.0f),
+              i % 2 ? sitter : engine::FigureCostume{});
+
+  AddFigure("Portrait Figure", {200, 0, 0}, 180, sitter)->layer = kPortraitLayer;
+  engine::GameObject* portrait = engine::GameObject::Create("Portrait Camera");
+  portrait->transform().SetPosition({200, 1.55f, -1.6f});
+  portrait->transform().LookAt({200, 1.45f, 0});
+  auto* portraitCamera = portrait->AddComponent<engine::Camera>();
+  portraitCamera->fieldOfView = 35;
+  portraitCamera->cullingMask = 1u << kPortraitLayer;
+  portraitCamera->backgroundColor = {0.85f, 0.8f, 0.62f, 1};
+  portraitCamera->targetTexture = engine::RenderTexture::Create(192, 192);
+  return portraitCamera->targetTexture;
+}
+
+void AddQuad(DrawList2D& list, engine::Rect rect, Color color) {
+  DrawQuad2D q;
+  q.rect = rect;
+  q.color = color;
+  list.Add(q);
+}
+
+// A top bar, a health bar and a framed panel showing the portrait texture.
+DrawList2D StageInterface(const engine::RenderTexture& portrait) {
+  DrawList2D list;
+  AddQuad(list, {0, 0, 1280, 56}, {0.08f, 0.08f, 0.12f, 0.75f});
+  AddQuad(list, {16, 8, 204, 204}, {0.95f, 0.95f, 0.95f, 1});
+  DrawQuad2D picture;
+  picture.rect = {22, 14, 192, 192};
+  picture.renderTexture = portrait.id;
+  list.Add(picture);
+  AddQuad(list, {236, 18, 320, 22}, {0.25f, 0.05f, 0.05f, 1});
+  DrawQuad2D health;
+  health.rect = {236, 18, 320, 22};
+  health.color = {0.9f, 0.15f, 0.12f, 1};
+  health.fill = engine::QuadFill::Horizontal;
+  health.fillAmount = 0.6f;
+  list.Add(health);
+  return list;
+}
+
+TEST_F(GlRendererTest, DrawsAStageWithItsLitFloorFiguresAndPortrait) {
+  const std::shared_ptr<engine::RenderTexture> portrait = BuildStage();
   t_.Step(20);
-  DrawList2D interface;
-  app::DrawSandboxInterface(interface);
+  const DrawList2D interface = StageInterface(*portrait);
   const Image shot = Draw(interface);
   ASSERT_EQ(shot.width, 1280);
   ASSERT_EQ(shot.height, 720);
