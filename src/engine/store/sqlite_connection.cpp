@@ -97,6 +97,20 @@ OpenResult CheckIntegrity(sqlite3* db) {
   return result;
 }
 
+// Reads every settings row into values; rows whose type and value do not match are counted, not read.
+OpenResult ReadRows(sqlite3* db, SettingsValues& values) {
+  int ignoredRows = 0;
+  OpenResult result = Run(db, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* row) {
+    std::optional<Value> value = ReadValue(row);
+    if (value && sqlite3_column_type(row, 0) == SQLITE_TEXT)
+      values.Set(ColumnText(row, 0), std::move(*value));
+    else
+      ++ignoredRows;
+  });
+  result.ignoredRows = ignoredRows;
+  return result;
+}
+
 void KeepWriteAheadLogOnClose(sqlite3* db, bool keep) {
   int flag = keep ? 1 : 0;
   sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
@@ -114,16 +128,25 @@ OpenResult SqliteConnection::Open(const std::filesystem::path& file, SettingsVal
   if (result.outcome == Outcome::Ok) result = connection->PrepareStatements();
   if (result.outcome != Outcome::Ok) return result;
 
-  int ignoredRows = 0;
-  result = Run(connection->db_, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* row) {
-    std::optional<Value> value = ReadValue(row);
-    if (value && sqlite3_column_type(row, 0) == SQLITE_TEXT)
-      values.Set(ColumnText(row, 0), std::move(*value));
-    else
-      ++ignoredRows;
-  });
-  result.ignoredRows = ignoredRows;
+  result = ReadRows(connection->db_, values);
   if (result.outcome == Outcome::Ok) result.connection = std::move(connection);
+  return result;
+}
+
+OpenResult SqliteConnection::ReadOnly(const std::filesystem::path& file, SettingsValues& values) {
+  // immutable: no lock or shared-memory file is made beside it, which a read-only folder refuses.
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+    else uri += c;
+  }
+  uri += "?immutable=1";
+  sqlite3* db = nullptr;
+  const int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  OpenResult result = code == SQLITE_OK ? CheckIntegrity(db) : Failure(db, code);
+  if (result.outcome == Outcome::Ok) result = CheckTableShape(db);
+  if (result.outcome == Outcome::Ok) result = ReadRows(db, values);
+  sqlite3_close_v2(db);
   return result;
 }
 

@@ -28,6 +28,9 @@ class SqliteConnection {
 
   // Opens or creates the file in WAL mode, checks it and its settings table, and reads every row into values.
   static OpenResult Open(const std::filesystem::path& file, SettingsValues& values);
+  // Reads every row of an existing file that cannot be written into values, without changing the file;
+  // the result holds no connection. Damaged when the file's check fails.
+  static OpenResult ReadOnly(const std::filesystem::path& file, SettingsValues& values);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;

@@ -95,6 +95,13 @@ void SqliteSettingsStore::Connect() {
           Str(damaged, ", but a new file cannot be opened either (", result.reason, ")", inMemory));
     Log::Warning(Str(damaged, " and started with default settings"));
   }
+  if (result.outcome != SqliteConnection::Outcome::Ok && fs::is_regular_file(file_, code)) {
+    values_.Clear();
+    const SqliteConnection::OpenResult readable = SqliteConnection::ReadOnly(file_, values_);
+    if (readable.outcome == SqliteConnection::Outcome::Ok)
+      return Log::Warning(Str("settings file ", name, " cannot be written (", result.reason,
+                              "); the saved progress is read and kept in memory, and changes will not be saved"));
+  }
   if (result.outcome != SqliteConnection::Outcome::Ok) {
     values_.Clear();
     return Log::Error(Str("cannot open settings file ", name, " (", result.reason, ")", inMemory));

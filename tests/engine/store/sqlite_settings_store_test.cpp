@@ -1,8 +1,11 @@
 #include "engine/store/sqlite_settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -217,6 +220,43 @@ TEST_F(SqliteSettingsStoreTest, AnEmptyFileIsSaidOnceAndStartsOnDefaults) {
   LogCapture log;
   EXPECT_EQ(Open()->GetInt("coins"), 4);
   EXPECT_TRUE(log.lines().empty());
+}
+
+// Makes folder read-only for this process: by its mode for a plain user, or for root (whom modes do not
+// stop) by a read-only bind mount in a mount namespace of its own. False when neither can be done.
+bool MakeReadOnly(const fs::path& folder) {
+  if (::geteuid() != 0) return ::chmod(folder.c_str(), 0555) == 0;
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+         ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+TEST_F(SqliteSettingsStoreTest, AReadOnlyFolderKeepsTheSavedProgressInMemoryAndSaysSoOnce) {
+  Open()->SetInt("coins", 77);
+  // The folder is made read-only in a child process, so the mount and the mode stay with it.
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (!MakeReadOnly(file().parent_path())) ::_exit(64);
+    LogCapture log;
+    auto store = Open();
+    int failed = 0;
+    if (store->persistent()) failed |= 1;
+    if (store->GetInt("coins") != 77) failed |= 2;
+    store->SetInt("coins", 5);
+    if (store->GetInt("coins") != 5) failed |= 4;
+    if (log.lines().size() != 1 || log.lines()[0].level != LogLevel::Warning ||
+        log.lines()[0].text.find("changes will not be saved") == std::string::npos)
+      failed |= 8;
+    ::_exit(failed);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 64) GTEST_SKIP() << "no way to make a folder read-only here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: persistent, 2: progress lost, 4: not kept in memory, 8: not said once";
+  ::chmod(file().parent_path().c_str(), 0755);
+  EXPECT_EQ(Open()->GetInt("coins"), 77) << "the file itself is untouched";
 }
 
 TEST_F(SqliteSettingsStoreTest, UnusableFolderFallsBackToMemory) {
