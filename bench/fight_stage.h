@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/templates/catalogue_content.h"
+#include "content/templates/game_layers.h"
 #include "content/templates/hero_content.h"
 #include "content/templates/projectile_content.h"
 #include "content/data/catalogue_loader.h"
@@ -20,6 +21,7 @@
 // a wide floor and the input hub. Returns the first hero's template name.
 inline std::string BuildFightStage(engine::World& world) {
   engine::BulletPhysicsWorld::Install(world);
+  content::RegisterGameLayers();
   engine::InputSystem::Install(world, std::make_unique<engine::ScriptedInput>());
   auto catalogue = LoadCatalogue(BRAWLER_DATA_DIR);
   content::RegisterCatalogue(*catalogue.value);

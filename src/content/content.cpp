@@ -8,6 +8,7 @@
 #include "content/templates/catalogue_content.h"
 #include "content/templates/enemy_content.h"
 #include "content/sandbox/fight_rig.h"
+#include "content/templates/game_layers.h"
 #include "content/templates/game_pictures.h"
 #include "content/templates/game_settings_content.h"
 #include "content/templates/hero_content.h"
@@ -26,6 +27,7 @@ std::filesystem::path DataFolder() {
 }
 
 std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
+  RegisterGameLayers();
   RegisterGamePictures();
   FigureMoves::Register();
   std::vector<std::string> errors = RegisterGameSettings(dataDir);

@@ -5,6 +5,7 @@
 #include "combat/units/health_system.h"
 #include "combat/controls/input_manager.h"
 #include "content/templates/catalogue_content.h"
+#include "content/templates/game_layers.h"
 #include "content/templates/hero_content.h"
 #include "content/templates/projectile_content.h"
 #include "content/data/catalogue_loader.h"
@@ -20,6 +21,7 @@ namespace combat_test {
 
 Arena::Arena(uint64_t seed) : t(seed) {
   engine::BulletPhysicsWorld::Install(world());
+  content::RegisterGameLayers();
   auto source = std::make_unique<engine::ScriptedInput>();
   script_ = source.get();
   engine::InputSystem::Install(world(), std::move(source));

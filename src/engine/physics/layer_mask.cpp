@@ -13,10 +13,6 @@ using NameTable = std::array<std::string, LayerMask::kLayerCount>;
 NameTable DefaultNames() {
   NameTable names;
   names[0] = "Default";
-  names[8] = "Enemy";
-  names[9] = "Player";
-  names[10] = "Item";
-  names[12] = "Environment";
   return names;
 }
 

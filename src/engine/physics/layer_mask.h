@@ -6,10 +6,8 @@
 
 namespace engine {
 
-// A set of physics layers 0..31 as a bit mask, and the table of layer names.
-//
-// Named at start-up: 0 "Default", 8 "Enemy", 9 "Player", 10 "Item", 12 "Environment". The game also
-// uses 1, 11, 20 and 24 by number; those stay unnamed so a name can never move them.
+// A set of physics layers 0..31 as a bit mask, and the table of layer names. Every world starts
+// with layer 0 named "Default" and the others unnamed; the game names its layers at boot.
 struct LayerMask {
   static constexpr int kLayerCount = 32;
   static constexpr int kEverything = ~0;

@@ -1,5 +1,6 @@
 #include "combat/camera/camera_follow.h"
 #include "content/sandbox/fight_rig.h"
+#include "content/templates/game_layers.h"
 #include "content/scenes/level_scene.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ class LevelSceneTest : public testing::Test {
     Write("Level_2_5.json", broken);
     Write("notes.json", "{}");
     engine::BulletPhysicsWorld::Install(t.world());
+    content::RegisterGameLayers();
     engine::Templates::Get().Register("PickupKnife01", [] { return GameObject::Create("PickupKnife01"); });
     content::RegisterFightRig();
   }

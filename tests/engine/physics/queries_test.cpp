@@ -26,11 +26,19 @@ std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
   return names;
 }
 
+// Names the layers these scenes use, as a game does at boot.
+void NameLayers() {
+  LayerMask::SetLayerName(8, "Enemy");
+  LayerMask::SetLayerName(10, "Item");
+  LayerMask::SetLayerName(12, "Environment");
+}
+
 // A row of unit cubes along x, made out of order, and a trigger sphere at the end:
 // "far" at x 4 (Enemy), "near" at x 0 (Default), "mid" at x 2 (Enemy), "item" at x 6 (Item, trigger).
 class QueryScene : public PhysicsScene {
  public:
   QueryScene() {
+    NameLayers();
     Box("far", {4, 0, 0}, {1, 1, 1}, 8);
     Box("near", {0, 0, 0}, {1, 1, 1}, 0);
     Box("mid", {2, 0, 0}, {1, 1, 1}, 8);
@@ -42,6 +50,7 @@ class QueryScene : public PhysicsScene {
 };
 
 TEST(Queries, OverlapBoxFindsCollidersOfTheMaskInJoinOrder) {
+  QueryScene s;
   struct Case {
     Vector3 center, half;
     Quaternion rotation;
@@ -87,7 +96,6 @@ TEST(Queries, OverlapBoxFindsCollidersOfTheMaskInJoinOrder) {
        QueryTriggers::Collide,
        {"near"}},
   };
-  QueryScene s;
   for (const Case& c : cases)
     EXPECT_THAT(Names(Physics::OverlapBox(c.center, c.half, c.rotation, c.mask, c.triggers)),
                 ElementsAreArray(c.expected))
@@ -104,6 +112,7 @@ TEST(Queries, OverlapSphereReachesAsFarAsItsRadius) {
 
 TEST(Queries, CheckCapsuleTellsAUnitStandingOnTheFloorFromOneInTheAir) {
   PhysicsScene s;
+  NameLayers();
   s.Box("ground", {0, -0.5f, 0}, {20, 1, 20}, LayerMask::NameToLayer("Environment"));
   int ground = LayerMask::GetMask({"Environment"});
   auto grounded = [&](Vector3 feet, int mask) {
@@ -119,6 +128,7 @@ TEST(Queries, CheckCapsuleTellsAUnitStandingOnTheFloorFromOneInTheAir) {
 }
 
 TEST(Queries, RaycastReturnsTheNearestHitOfTheMaskWithinItsLength) {
+  QueryScene s;
   struct Case {
     Vector3 origin, direction;
     float length;
@@ -151,7 +161,6 @@ TEST(Queries, RaycastReturnsTheNearestHitOfTheMaskWithinItsLength) {
       // Starting inside near, the ray does not hit near itself.
       {{0, 0, 0}, {1, 0, 0}, 10, LayerMask::kEverything, QueryTriggers::Collide, "mid", 1.5f, {-1, 0, 0}},
   };
-  QueryScene s;
   for (const Case& c : cases) {
     RaycastHit hit;
     bool found = Physics::Raycast(c.origin, c.direction, c.length, c.mask, &hit, c.triggers);
@@ -202,13 +211,21 @@ TEST(Queries, FindNothingAndSaySoWithoutAPhysicsWorld) {
   EXPECT_TRUE(t.log().Contains("without an installed physics world"));
 }
 
-TEST(Layers, NamesAndMasksFollowTheStartUpTable) {
+TEST(Layers, StartWithOnlyTheDefaultNamedAndTakeTheNamesGiven) {
   testing_support::TestWorld t;
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::LayerToName(0), "Default");
+  for (int layer = 1; layer < LayerMask::kLayerCount; ++layer)
+    EXPECT_EQ(LayerMask::LayerToName(layer), "") << layer;
+  LayerMask::SetLayerName(8, "Enemy");
+  LayerMask::SetLayerName(9, "Player");
+  LayerMask::SetLayerName(10, "Item");
+  LayerMask::SetLayerName(40, "Nowhere");
   struct Case {
     const char* name;
     int layer;
-  } cases[] = {{"Default", 0},      {"Enemy", 8}, {"Player", 9}, {"Item", 10},
-               {"Environment", 12}, {"Nope", -1}, {"", -1}};
+  } cases[] = {{"Default", 0},  {"Enemy", 8}, {"Player", 9}, {"Item", 10},
+               {"Nowhere", -1}, {"Nope", -1}, {"", -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
     if (c.layer >= 0) {
@@ -219,7 +236,8 @@ TEST(Layers, NamesAndMasksFollowTheStartUpTable) {
   EXPECT_EQ(LayerMask::GetMask({"Player", "Nope"}), 1 << 9);
   EXPECT_TRUE(LayerMask(LayerMask::GetMask({"Player"})).Contains(9));
   EXPECT_FALSE(LayerMask(LayerMask::GetMask({"Player"})).Contains(8));
-  for (int numbered : {1, 11, 20, 24}) EXPECT_EQ(LayerMask::LayerToName(numbered), "") << numbered;
+  LayerMask::SetLayerName(9, "");
+  EXPECT_EQ(LayerMask::NameToLayer("Player"), -1) << "an empty name clears the layer's";
 }
 
 TEST(Layers, NamesAndTheMatrixStartAfreshInEveryWorld) {
