@@ -134,12 +134,16 @@ Pictures& Pictures::Current() {
 }
 
 void Pictures::Register(std::string name, int size, Paint paint, float border) {
-  Current().named_[std::move(name)] = {size, border,
-                                       [paint = std::move(paint)](P& p, std::string_view) { paint(p); }};
+  Pictures& pictures = Current();
+  pictures.painted_.erase(name);
+  pictures.named_[std::move(name)] = {size, border,
+                                      [paint = std::move(paint)](P& p, std::string_view) { paint(p); }};
 }
 
 void Pictures::RegisterPrefix(std::string prefix, int size, PaintNamed paint) {
-  Current().prefixed_[std::move(prefix)] = {size, 0, std::move(paint)};
+  Pictures& pictures = Current();
+  std::erase_if(pictures.painted_, [&](const auto& painted) { return painted.first.starts_with(prefix); });
+  pictures.prefixed_[std::move(prefix)] = {size, 0, std::move(paint)};
 }
 
 Sprite Pictures::Get(std::string_view name) {
