@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Costume colours of a figure, as the hero and enemy data give them.
+// Costume colours of a figure, as the game's data give them.
 struct FigureCostume {
   Color skin{0.94f, 0.76f, 0.62f, 1};
   Color shirt{0.78f, 0.18f, 0.16f, 1};

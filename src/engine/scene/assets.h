@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Data assets by name ("GameSettings", card lists, the chapter list), each of one C++ type.
+// Data assets by name (settings, lists read from data files), each of one C++ type.
 // A world service; the static calls use the current world.
 class Assets {
  public:

@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 class World;
 
-// Object templates by name ("Enemies/Thug", "PickupKnife", ...): a builder makes the object tree.
+// Object templates by name (a unit, a pick-up, an effect): a builder makes the object tree.
 // A world service; the static calls use the current world.
 class Templates {
  public:

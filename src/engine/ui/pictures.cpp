@@ -67,15 +67,27 @@ struct InterfacePicture {
 const std::vector<InterfacePicture>& InterfacePictures() {
   static const std::vector<InterfacePicture> pictures = {
       {"white", 4, 0, [](P& p) { p.Fill([](Vector2) { return -1.0f; }, Color::white()); }},
-      {"circle", 64, 0, [](P& p) { p.Fill(P::Circle({32, 32}, 31), Color::white()); }},
-      {"panel", 64, 20, [](P& p) { p.Fill(P::Box({32, 32}, {31, 31}, 14), Color::white()); }},
-      {"panel/outline", 64, 20, [](P& p) { p.Fill(P::Outline(P::Box({32, 32}, {29, 29}, 12), 2), Color::white()); }},
+      {"circle", 64, 0,
+       [](P& p) {
+         p.Fill(P::Circle({32, 32}, 31), Color::white());
+       }},
+      {"panel", 64, 20,
+       [](P& p) {
+         p.Fill(P::Box({32, 32}, {31, 31}, 14), Color::white());
+       }},
+      {"panel/outline", 64, 20,
+       [](P& p) {
+         p.Fill(P::Outline(P::Box({32, 32}, {29, 29}, 12), 2), Color::white());
+       }},
       {"button", 64, 20,
        [](P& p) {
          p.Fill(P::Box({32, 34}, {31, 29}, 14), {0.7f, 0.7f, 0.7f, 1});
          p.Fill(P::Box({32, 30}, {31, 28}, 14), Color::white());
        }},
-      {"bar", 32, 12, [](P& p) { p.Fill(P::Box({16, 16}, {15, 15}, 8), Color::white()); }},
+      {"bar", 32, 12,
+       [](P& p) {
+         p.Fill(P::Box({16, 16}, {15, 15}, 8), Color::white());
+       }},
       {"star", 64, 0, [](P& p) { Star(p, true); }},
       {"star/empty", 64, 0, [](P& p) { Star(p, false); }},
       {"lock", 64, 0, Lock},
@@ -83,9 +95,14 @@ const std::vector<InterfacePicture>& InterfacePictures() {
       {"arrow/up", 64, 0, [](P& p) { Arrow(p, 1); }},
       {"arrow/right", 64, 0, [](P& p) { Arrow(p, 2); }},
       {"arrow/down", 64, 0, [](P& p) { Arrow(p, 3); }},
-      {"icon/play", 64, 0, [](P& p) { p.Fill(P::Polygon({{18, 10}, {54, 32}, {18, 54}}), Color::white()); }},
+      {"icon/play", 64, 0,
+       [](P& p) {
+         p.Fill(P::Polygon({{18, 10}, {54, 32}, {18, 54}}), Color::white());
+       }},
       {"icon/pause", 64, 0,
-       [](P& p) { p.Fill(P::Union(P::Box({22, 32}, {6, 22}, 2), P::Box({42, 32}, {6, 22}, 2)), Color::white()); }},
+       [](P& p) {
+         p.Fill(P::Union(P::Box({22, 32}, {6, 22}, 2), P::Box({42, 32}, {6, 22}, 2)), Color::white());
+       }},
       {"icon/close", 64, 0, [](P& p) { p.Fill(Cross(26, 5, true), Color::white()); }},
       {"icon/plus", 64, 0, [](P& p) { p.Fill(Cross(24, 6, false), Color::white()); }},
       {"icon/check", 64, 0,
@@ -117,12 +134,16 @@ Pictures& Pictures::Current() {
 }
 
 void Pictures::Register(std::string name, int size, Paint paint, float border) {
-  Current().named_[std::move(name)] = {size, border,
-                                       [paint = std::move(paint)](P& p, std::string_view) { paint(p); }};
+  Pictures& pictures = Current();
+  pictures.painted_.erase(name);
+  pictures.named_[std::move(name)] = {size, border,
+                                      [paint = std::move(paint)](P& p, std::string_view) { paint(p); }};
 }
 
 void Pictures::RegisterPrefix(std::string prefix, int size, PaintNamed paint) {
-  Current().prefixed_[std::move(prefix)] = {size, 0, std::move(paint)};
+  Pictures& pictures = Current();
+  std::erase_if(pictures.painted_, [&](const auto& painted) { return painted.first.starts_with(prefix); });
+  pictures.prefixed_[std::move(prefix)] = {size, 0, std::move(paint)};
 }
 
 Sprite Pictures::Get(std::string_view name) {

@@ -29,13 +29,14 @@ class Pictures {
   // Every name registered as a whole (not the prefixes).
   static std::vector<std::string> Names();
 
-  // Adds (or replaces) the picture of that name: size pixels square, with a border of that many
-  // pixels kept unstretched when drawn sliced.
+  // Adds (or replaces, painting it afresh) the picture of that name: size pixels square, with a
+  // border of that many pixels kept unstretched when drawn sliced.
   static void Register(std::string name, int size, Paint paint, float border = 0);
   // Adds the pictures whose names start with prefix followed by at least one more character; a
   // whole name registered with Register wins over a prefix.
   static void RegisterPrefix(std::string prefix, int size, PaintNamed paint);
 
+  // Holds the interface's own pictures; the world makes one on first use.
   Pictures();
 
  private:

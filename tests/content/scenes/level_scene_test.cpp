@@ -43,7 +43,7 @@ class LevelSceneTest : public testing::Test {
     Write("Level_2_5.json", broken);
     Write("notes.json", "{}");
     engine::BulletPhysicsWorld::Install(t.world());
-    engine::Templates::Get().Register("PickupKnife01", [] { return GameObject::Create("PickupKnife01"); });
+      engine::Templates::Get().Register("PickupKnife01", [] { return GameObject::Create("PickupKnife01"); });
     content::RegisterFightRig();
     EXPECT_TRUE(content::RegisterEnemyTemplates(BRAWLER_DATA_DIR).empty());
   }

@@ -37,7 +37,8 @@ TEST(GamePictures, AreDrawnAntialiasedOnceTheGamesContentIsRegistered) {
     ASSERT_TRUE(s) << name;
     EXPECT_GT(Covered(s), 0.05f) << name << " draws something";
   }
-  EXPECT_NE(engine::Pictures::Get("medal/gold").image->rgba, engine::Pictures::Get("medal/silver").image->rgba);
+  EXPECT_NE(engine::Pictures::Get("medal/gold").image->rgba,
+            engine::Pictures::Get("medal/silver").image->rgba);
   const engine::Sprite mark = engine::Pictures::Get("portrait/Mark");
   const engine::Sprite skylar = engine::Pictures::Get("portrait/Skylar");
   ASSERT_TRUE(mark && skylar);

@@ -44,7 +44,8 @@ TEST(FigurePoses, ShowTheNamedMotionsGivenToThemOverNormalisedTime) {
   EXPECT_NEAR(FigurePoses::Of("Wave", 2.25f).shoulder[1], 45, 1e-3f) << "a looping motion wraps its time";
   EXPECT_FLOAT_EQ(FigurePoses::Of("Bow", 3).lean, 90) << "a one-shot motion holds its last pose";
   EXPECT_FLOAT_EQ(FigurePoses::Of("Bow", -1).lean, 0);
-  EXPECT_EQ(Difference(FigurePoses::Of("Dance", 0.5f), FigurePose{}), 0.0f) << "an unknown name is the rest pose";
+  EXPECT_EQ(Difference(FigurePoses::Of("Dance", 0.5f), FigurePose{}), 0.0f)
+      << "an unknown name is the rest pose";
 
   auto* figure = engine::GameObject::Create("Figure")->AddComponent<engine::FigureRenderer>();
   EXPECT_EQ(Difference(figure->CurrentPose(), FigurePose{}), 0.0f) << "a figure starts at rest";

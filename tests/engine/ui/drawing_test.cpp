@@ -176,12 +176,14 @@ TEST(Pictures, TakeTheGamesPicturesByNameAndByPrefixForTheWorldsLife) {
   using P = engine::PicturePainter;
   {
     testing_support::TestWorld t;
+    EXPECT_FALSE(engine::Pictures::Get("badge"));
+    EXPECT_FALSE(engine::Pictures::Get("flag/fr"));
     engine::Pictures::Register("badge", 16, [](P& p) { p.Fill(P::Circle({8, 8}, 6), Color::red()); }, 4);
     engine::Pictures::RegisterPrefix("flag/", 32, [](P& p, std::string_view country) {
       p.Fill(P::Box({16, 16}, {14, 10}), country == "fr" ? Color::blue() : Color::green());
     });
     const engine::Sprite badge = engine::Pictures::Get("badge");
-    ASSERT_TRUE(badge);
+    ASSERT_TRUE(badge) << "a name asked for too early is drawn once registered";
     EXPECT_EQ(badge.image->width, 16);
     EXPECT_EQ(badge.borderLeft, 4);
     EXPECT_EQ(badge.image->GetPixel(8, 8), Color::red());
