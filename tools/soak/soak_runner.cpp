@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "playtest/fixed_number.h"
+#include "playtest/run_trace.h"
 #include "playtest/scripted_player.h"
 
 namespace soak {
@@ -82,7 +83,7 @@ class PlaySequence {
     ++report_.plays;
     if (won) ++report_.wins;
     if (lost) ++report_.losses;
-    if (!won && !lost) report_.softLocks.push_back({play, outcome});
+    if (!won && !lost) report_.softLocks.push_back({play, outcome, playtest::TraceLine()});
     report_.memory.push_back(SampleMemory(report_.plays));
   }
 
@@ -164,7 +165,7 @@ std::string SoakRunner::SoftLockLine(const SoftLock& lock, double limitSeconds) 
                                             ", hero down: " + (o.heroDown ? "yes" : "no")
                                       : "level not reached";
   return "soft lock: level " + lock.play.level.Name() + " seed " + std::to_string(lock.play.seed) + " (" + where +
-         ") after " + playtest::FixedNumber(limitSeconds, 0) + " s";
+         ") after " + playtest::FixedNumber(limitSeconds, 0) + " s\n  " + lock.trace;
 }
 
 MemorySample SampleMemory(int plays) {

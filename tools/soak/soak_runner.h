@@ -20,6 +20,7 @@ struct Play {
 struct SoftLock {
   Play play;
   playtest::LevelOutcome outcome;
+  std::string trace;  // the trace line (the wave, the hero and the nearest enemy) when it was given up
 };
 
 // Memory in use after a number of plays, in bytes: the heap's allocated bytes (0 where the allocator
@@ -57,7 +58,7 @@ class SoakRunner {
 
   // "plays 50: wins 48, losses 2, soft locks 0, heap 30.1 MB, resident 70.3 MB"
   static std::string ProgressLine(const SoakReport& report);
-  // "soft lock: level 1_2 seed 127 (wave 3 of 4, hero down: no) after 600 s"
+  // "soft lock: level 1_2 seed 127 (wave 3 of 4, hero down: no) after 600 s", then its trace line
   static std::string SoftLockLine(const SoftLock& lock, double limitSeconds);
 
  private:
