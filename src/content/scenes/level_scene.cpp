@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "combat/enemies/enemy_spawner.h"
+#include "combat/enemies/enemy_state_timeout.h"
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/hero/player_spawn_point.h"
+#include "combat/units/walkable_area.h"
 #include "combat/units/physics_layers.h"
 #include "content/data/enemy_names.h"
 #include "content/sandbox/fight_rig.h"
@@ -182,6 +184,29 @@ bool IsLevelFileName(std::string_view name) {
   return digits(numbers.substr(0, split)) && digits(numbers.substr(split + 1));
 }
 
+// The guards against fights that never end, and the walkable part of the level: the floor, narrowed by the walls that span it (end walls across its
+// depth on either side of the spawn point, side walls along its whole length).
+void CreateFightGuards(const LevelDef& level) {
+  const LevelBox& floor = level.floor.box;
+  GameObject* guards = GameObject::Create("FightGuards");
+  guards->AddComponent<EnemyStateTimeout>();
+  auto* area = guards->AddComponent<WalkableArea>();
+  area->minX = floor.center.x - floor.size.x / 2;
+  area->maxX = floor.center.x + floor.size.x / 2;
+  area->minZ = floor.center.z - floor.size.z / 2;
+  area->maxZ = floor.center.z + floor.size.z / 2;
+  constexpr float kSlack = 0.05f;
+  for (const SolidDef& wall : level.walls) {
+    const Vector3 low = wall.box.center - wall.box.size * 0.5f, high = wall.box.center + wall.box.size * 0.5f;
+    const bool acrossDepth = low.z <= area->minZ + kSlack && high.z >= area->maxZ - kSlack;
+    const bool alongLength = low.x <= area->minX + kSlack && high.x >= area->maxX - kSlack;
+    if (acrossDepth && wall.box.center.x > level.spawnPoint.x) area->maxX = std::min(area->maxX, low.x);
+    else if (acrossDepth) area->minX = std::max(area->minX, high.x);
+    else if (alongLength && wall.box.center.z > level.spawnPoint.z) area->maxZ = std::min(area->maxZ, low.z);
+    else if (alongLength) area->minZ = std::max(area->minZ, high.z);
+  }
+}
+
 // Problems with the enemy templates the level's spawners need, one text each naming the field; a
 // spawner of random enemies needs every enemy's template.
 std::vector<std::string> MissingEnemyTemplates(const LevelDef& level, const std::string& file) {
@@ -207,6 +232,7 @@ void BuildLevel(const LevelDef& level) {
   engine::Assets::Register(kLevelAsset, std::make_shared<const LevelDef>(level));
   CreateGameManager(level);
   CreateGeometry(level);
+  CreateFightGuards(level);
   CreateFightRig(level);
   CreateWaves(level);
   for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "combat/enemies/enemy_ai.h"
+#include "combat/enemies/enemy_manager.h"
+#include "content/content.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh.h"
@@ -79,6 +82,67 @@ TEST(LevelSceneTemplates, ALevelWhoseEnemiesHaveNoTemplateGetsNoSceneAndCannotBe
       R"(Level_2_3.json: waves[0].spawners[0].enemy: no enemy template "Enemies/Character_PunkGuy")"));
   EXPECT_FALSE(engine::SceneManager::LoadScene("Level_2_3"));
   std::filesystem::remove_all(dir);
+}
+
+// The fixture with a start wall across the street just behind the spawn point.
+class WalledLevelTest : public LevelSceneTest {
+ protected:
+  WalledLevelTest() {
+    std::string walled = content_testing::kLevelText;
+    walled.replace(walled.find(R"("walls": [)"), 10,
+                   R"("walls": [{"name": "StartWall", "center": [3.5, 2, 0], "size": [1, 4, 8]}, )");
+    Write("Level_2_3.json", walled);
+    std::filesystem::remove(dir / "Level_2_5.json");
+    // The game's content (its hero above all), then the fixture level in place of the game's levels.
+    EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+    content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
+    EXPECT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+    t.StepSeconds(1.5);  // the first wave comes out after a second
+  }
+  EnemyAI* FirstEnemy() {
+    for (const auto& handle : *EnemyManager::enemyList)
+      if (GameObject* o = handle.Get(); o && o->activeInHierarchy()) return o->GetComponent<EnemyAI>();
+    return nullptr;
+  }
+};
+
+TEST_F(WalledLevelTest, AFighterFoundBeyondTheWallsOrTheFloorsEdgeIsBroughtBackInside) {
+  struct Case {
+    Vector3 at, back;
+  };
+  const Case cases[] = {
+      {{4.5f, 0, 0}, {2.5f, 0, 0}},       // behind the start wall
+      {{-5, 0, 4.6f}, {-5, 0, 3.5f}},     // over the front edge
+      {{-30, 1, -6}, {-23.5f, 1, -3.5f}}, // past the far end of the floor and behind the back wall
+      {{-5, 0, 1}, {-5, 0, 1}},           // inside: left where it is
+  };
+  for (const Case& c : cases) {
+    GameObject* enemy = engine::Templates::Instantiate("Enemies/Character_PunkGuy", c.at);
+    ASSERT_NE(enemy, nullptr);
+    t.Step(2);
+    const Vector3 now = enemy->transform().position();
+    EXPECT_NEAR(now.x, c.back.x, 0.2f) << c.at.x << ", " << c.at.z;
+    EXPECT_NEAR(now.z, c.back.z, 0.2f) << c.at.x << ", " << c.at.z;
+    engine::Destroy(enemy);
+    t.Step();
+  }
+}
+
+TEST_F(WalledLevelTest, AnEnemyLeftInAnAttackWithNoEndIsMadeReadyAfterTenSeconds) {
+  EnemyAI* enemy = FirstEnemy();
+  ASSERT_NE(enemy, nullptr);
+  // Its own logic stopped and its pending calls dropped, nothing but the guard ends the attack.
+  enemy->SetEnabled(false);
+  enemy->enemyState = UNITSTATE::ATTACK;
+  enemy->CancelInvoke("Ready");
+  t.StepSeconds(9.5);
+  EXPECT_EQ(enemy->enemyState, UNITSTATE::ATTACK);
+  t.StepSeconds(1);
+  EXPECT_EQ(enemy->enemyState, UNITSTATE::IDLE);
+
+  enemy->enemyState = UNITSTATE::DEFEND;
+  t.StepSeconds(12);
+  EXPECT_EQ(enemy->enemyState, UNITSTATE::DEFEND) << "holding a block may last";
 }
 
 TEST_F(LevelSceneTest, AMissingFolderIsLoggedAndRegistersNothing) {
