@@ -128,6 +128,8 @@ TEST(ScriptedPlayerChoices, SteerTowardsTheStrikingSpotAndFaceTheEnemyBeforeStri
   const Case cases[] = {
       {"far ahead: walk right on screen", {-6, 0, 0}, true, 1, 0, false},
       {"far behind: walk left", {6, 0, 0}, true, -1, 0, false},
+      {"out of sight ahead: walk on", {-20, 0, 0}, true, 1, 0, false},
+      {"left behind out of sight: go back for it", {20, 0, 0}, true, -1, 0, false},
       {"deeper in the stage: push down", {-0.9f, 0, 1}, true, 0, -1, false},
       {"nearer the screen: push up", {-0.9f, 0, -1}, true, 0, 1, false},
       {"too close: step back", {-0.3f, 0, 0}, true, -1, 0, false},

@@ -201,10 +201,14 @@ void ScriptedPlayer::FetchWeapon(const PlayerView& view, engine::Vector3 pickUp,
 }
 
 const SeenEnemy* ScriptedPlayer::Nearest(const PlayerView& view) const {
-  // A standing enemy is fought before one lying down, whichever is nearer.
+  // A standing enemy is fought before one lying down, whichever is nearer. Far enemies ahead come
+  // nearer as the hero walks on; far ones left behind it are gone back for, as a player would.
+  const bool onlyFarBehind = std::none_of(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
+    return std::fabs(e.position.x - view.hero.x) < kEngageRange || e.position.x < view.hero.x;
+  });
   const SeenEnemy* nearest = nullptr;
   for (const SeenEnemy& enemy : view.enemies) {
-    if (std::fabs(enemy.position.x - view.hero.x) >= kEngageRange) continue;
+    if (std::fabs(enemy.position.x - view.hero.x) >= kEngageRange && !onlyFarBehind) continue;
     const bool better = !nearest || (nearest->down && !enemy.down) ||
                         (nearest->down == enemy.down &&
                          Planar(enemy.position, view.hero) < Planar(nearest->position, view.hero));
