@@ -80,6 +80,12 @@ bool OutsideTheRoots(const Include& include) {
           StartsWith(include.name, "src/"));
 }
 
+// The parser of the data files stays inside engine/core, behind the one strict reader of them all.
+bool DataParserOutsideCore(std::string_view path, const Include& include) {
+  return include.angled && StartsWith(include.name, "nlohmann/") && StartsWith(path, "src/") &&
+         !StartsWith(path, "src/engine/core/");
+}
+
 void CheckEngine(std::string_view path, const Include& include, const Build& build,
                  std::vector<std::string>& problems) {
   if (include.angled) {
@@ -206,6 +212,10 @@ std::vector<Violation> CheckIncludes(std::string_view path, std::string_view tex
     std::vector<std::string> problems;
     if (OutsideTheRoots(include))
       problems.push_back("the include " + Quoted(include) + " reaches past the include roots");
+    else if (DataParserOutsideCore(path, include))
+      problems.push_back(Quoted(include) +
+                         " outside engine/core: data files are read through "
+                         "engine/core/data_reader.h");
     else if (layer == Layer::Engine)
       CheckEngine(path, include, build, problems);
     else if (layer == Layer::Game)

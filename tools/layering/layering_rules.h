@@ -51,7 +51,8 @@ std::vector<Include> ReadIncludes(std::string_view text);
 //  - the engine includes only the engine, and only a driver's files the driver's third-party headers;
 //  - the game includes no driver header, no app or tool header, and of angled headers only the
 //    standard library's (third-party headers belong to the engine and the app);
-//  - an engine test includes no game, app or tool header.
+//  - an engine test includes no game, app or tool header;
+//  - nothing in src/ but engine/core includes the data files' parser (nlohmann-json).
 std::vector<Violation> CheckIncludes(std::string_view path, std::string_view text, const Build& build);
 
 // An engine test links no library of the game, the app or the tools. `cmakeText` is the test's

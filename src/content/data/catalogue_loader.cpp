@@ -29,23 +29,32 @@ constexpr EnumName<EStoreType> kCurrencies[] = {{"Coins", EStoreType::Coins}, {"
 constexpr EnumName<ItemInfo::EquipArea> kEquipAreas[] = {{"HEAD", ItemInfo::EquipArea::HEAD},
                                                          {"OTHERS", ItemInfo::EquipArea::OTHERS}};
 
-// A table of (value, cost) entries: at least one, values and costs not negative, costs whole.
-void ReadTable(DataReader& r, std::string_view key, std::vector<engine::Vector2>& out) {
+// The most a stat or a price may be; anything above is a slip of the keyboard.
+constexpr float kMostHitPoints = 100000;
+constexpr float kMostDamage = 10000;
+constexpr int kMostCoins = 1000000;
+
+// A table of (value, cost) entries: at least one, each value from 1 (a hero with no hit points or no
+// damage cannot play) to most, costs whole numbers from 0 to kMostCoins.
+void ReadTable(DataReader& r, std::string_view key, float most, std::vector<engine::Vector2>& out) {
   if (!r.Required(key, out)) return;
   if (out.empty()) r.Error(key, "needs at least one level");
   for (size_t i = 0; i < out.size(); ++i) {
     const auto [value, cost] = out[i];
-    if (value < 0) r.Error(key, engine::Str("level ", i, ": the stat value is negative"));
+    if (value < 1 || value > most)
+      r.Error(key, engine::Str("level ", i, ": the stat value ", value, " is outside 1 to ", most));
     if (cost < 0 || cost != std::floor(cost))
       r.Error(key, engine::Str("level ", i, ": the coin cost must be a whole number of at least 0"));
+    else if (cost > static_cast<float>(kMostCoins))
+      r.Error(key, engine::Str("level ", i, ": the coin cost is above the maximum ", kMostCoins));
   }
 }
 
 bool ReadUpgrades(DataReader& r, HeroInfo& out) {
-  ReadTable(r, "health", out.healthUpgrades);
-  ReadTable(r, "punch", out.punchPowerUpgrades);
-  ReadTable(r, "kick", out.kickPowerUpgrades);
-  ReadTable(r, "weapon", out.weaponDamageUpgrades);
+  ReadTable(r, "health", kMostHitPoints, out.healthUpgrades);
+  ReadTable(r, "punch", kMostDamage, out.punchPowerUpgrades);
+  ReadTable(r, "kick", kMostDamage, out.kickPowerUpgrades);
+  ReadTable(r, "weapon", kMostDamage, out.weaponDamageUpgrades);
   return r.Finish();
 }
 
@@ -72,10 +81,7 @@ bool ReadPortrait(DataReader& r, Portrait& out) {
   return r.Finish();
 }
 
-bool ReadCardName(DataReader& r, std::string& out) {
-  if (r.Required("name", out) && out.empty()) r.Error("name", "must not be empty");
-  return !out.empty();
-}
+bool ReadCardName(DataReader& r, std::string& out) { return r.Text("name", out); }
 
 bool ReadHero(DataReader& r, HeroDef& out) {
   if (ReadCardName(r, out.card.modelName)) {
@@ -84,12 +90,12 @@ bool ReadHero(DataReader& r, HeroDef& out) {
   }
   r.Enum("rarity", out.card.modelType, kRarities, Presence::Required);
   r.Enum("actionType", out.card.actionType, kActionTypes, Presence::Required);
-  r.Optional("actionImage", out.card.actionImage);
+  r.Text("actionImage", out.card.actionImage, Presence::Optional);
   r.Optional("defaultUnlocked", out.card.defaultUnlocked);
   r.Optional("unlockFromReward", out.card.unlockFromReward);
-  r.Optional("unlockRewardText", out.card.unlockRewardText);
-  r.Optional("unlockCost", out.info.unlockCost, 0, 1000000);
-  r.Optional("description", out.description);
+  r.Text("unlockRewardText", out.card.unlockRewardText, Presence::Optional);
+  r.Optional("unlockCost", out.info.unlockCost, 0, kMostCoins);
+  r.Text("description", out.description, Presence::Optional);
   r.Object("portrait", out.avatar, ReadPortrait, Presence::Required);
   std::vector<CostumeEntry> costumes;
   if (r.Array("costumes", costumes, ReadCostume, Presence::Required) && costumes.empty())
@@ -109,10 +115,10 @@ bool ReadAccessory(DataReader& r, AccessoryDef& out) {
   r.Enum("rarity", out.card.accessoryType, kRarities, Presence::Required);
   r.Enum("upgradeType", out.card.upgradeType, kUpgradeTypes, Presence::Required);
   r.Required("upgradeAmount", out.card.upgradeAmount, 0.0f, 100.0f);
-  r.Optional("cost", out.card.accessoryCost, 0, 1000000);
+  r.Optional("cost", out.card.accessoryCost, 0, kMostCoins);
   r.Enum("costType", out.card.accessoryCostType, kCurrencies, Presence::Required);
   r.Optional("defaultUnlocked", out.card.defaultUnlocked);
-  r.Optional("icon", out.card.accessoryPrefabSprite);
+  r.Text("icon", out.card.accessoryPrefabSprite, Presence::Optional);
   r.Enum("equipArea", out.equipArea, kEquipAreas);
   return r.Finish();
 }
@@ -148,7 +154,7 @@ bool ReadCardColours(DataReader& r, UIGarageDataHandler& out) {
 }
 
 bool ReadWeapons(DataReader& r, WeaponsDef& out) {
-  r.Required("weaponModels", out.weaponModels);
+  r.Text("weaponModels", out.weaponModels);
   if (r.Map("pickUpNames", out.pickUpNames, Presence::Required)) {
     for (size_t kind = 1; kind < Inventory::crateWeaponKinds.size(); ++kind) {
       const std::string name(Inventory::crateWeaponKinds[kind]);

@@ -65,7 +65,7 @@ inline constexpr std::string_view kCrateSeekerEnemy = "Character_Crate_Seeker";
 
 // Controller of every enemy body, in data/animation.
 inline constexpr const char* kEnemyController = "enemy.json";
-// Names shown by the enemies' health bars, one per line, in data/.
-inline constexpr const char* kEnemyNamesFile = "enemy_names.txt";
+// Names shown by the enemies' health bars ({"names": [...]}), in data/.
+inline constexpr const char* kEnemyNamesFile = "enemy_names.json";
 
 }  // namespace content

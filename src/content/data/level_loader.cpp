@@ -51,7 +51,7 @@ bool ReadBox(DataReader& r, LevelBox& out) {
 }
 
 bool ReadSolid(DataReader& r, SolidDef& out) {
-  if (r.Optional("name", out.name) && out.name.empty()) r.Error("name", "must not be empty");
+  r.Text("name", out.name, Presence::Optional);
   ReadBoxFields(r, out.box);
   r.Enum("shape", out.shape, kShapes);
   r.Optional("color", out.color);
@@ -81,9 +81,10 @@ bool ReadCamera(DataReader& r, CameraLimitsDef& out) {
 bool ReadSpawnerStats(DataReader& r, SpawnerDef& out) {
   r.Optional("health", out.health, 1, 100000);
   r.Optional("attackDefense", out.attackDefense, 0, 100);
-  r.Optional("punchPower", out.punchPower, 0, 10000);
-  r.Optional("kickPower", out.kickPower, 0, 10000);
-  r.Optional("weaponPower", out.weaponPower, 0, 10000);
+  // An enemy that should not punch or kick says so with canPunch and canKick, not with no damage.
+  r.Optional("punchPower", out.punchPower, 1, 10000);
+  r.Optional("kickPower", out.kickPower, 1, 10000);
+  r.Optional("weaponPower", out.weaponPower, 1, 10000);
   r.Optional("maxCoinsRewards", out.maxCoinsRewards, 0, 1000);
   r.Enum("hitRecoveryTime", out.hitRecoveryTime, kTimes);
   r.Enum("walkSpeed", out.walkSpeed, kTimes);
@@ -114,7 +115,7 @@ bool ReadSpawner(DataReader& r, SpawnerDef& out) {
 }
 
 bool ReadWave(DataReader& r, WaveDef& out) {
-  if (r.Optional("name", out.name) && out.name.empty()) r.Error("name", "must not be empty");
+  r.Text("name", out.name, Presence::Optional);
   r.Object("area", out.area, ReadBox, Presence::Required);
   r.Array("spawners", out.spawners, ReadSpawner, Presence::Required);
   return r.Finish();
@@ -122,9 +123,9 @@ bool ReadWave(DataReader& r, WaveDef& out) {
 
 bool ReadDialogLine(DataReader& r, DialogLineDef& out) {
   r.Enum("type", out.type, kSpeakers, Presence::Required);
-  r.Optional("speaker", out.speakerName);
-  r.Required("dialog", out.dialog);
-  r.Optional("alternate", out.alternateDialog);
+  r.Text("speaker", out.speakerName, Presence::Optional);
+  r.Text("dialog", out.dialog);
+  r.Text("alternate", out.alternateDialog, Presence::Optional);
   return r.Finish();
 }
 

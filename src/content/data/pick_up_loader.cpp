@@ -17,14 +17,13 @@ constexpr const char* kHandModelPrefix = "Weapon";
 
 // The weapon's attack: its trigger, how long it keeps the hero, and its hit box in front of the hero.
 bool ReadAttack(DataReader& r, DamageObject& out) {
-  if (r.Required("trigger", out.animTrigger) && out.animTrigger.empty())
-    r.Error("trigger", "must not be empty");
+  r.Text("trigger", out.animTrigger);
   r.Required("duration", out.duration, 0.05f, 10.0f);
   r.Required("reach", out.collDistance, 0.0f, 10.0f);
   r.Required("height", out.collHeight, 0.0f, 5.0f);
   r.Required("size", out.CollSize, 0.1f, 10.0f);
   r.Optional("knockDown", out.knockDown);
-  r.Optional("hitSFX", out.hitSFX);
+  r.Text("hitSFX", out.hitSFX, Presence::Optional);
   return r.Finish();
 }
 
@@ -35,12 +34,9 @@ std::string ModelOf(const PickUpDef& pickUp) {
 
 bool ReadPickUp(DataReader& r, PickUpDef& out) {
   Weapon& w = out.weapon;
-  if (r.Required("weapon", w.weaponName) && w.weaponName.empty()) r.Error("weapon", "must not be empty");
+  r.Text("weapon", w.weaponName);
   std::string model;
-  if (r.Required("model", model)) {
-    if (model.empty()) r.Error("model", "must not be empty");
-    w.playerHandTemplate = kHandModelPrefix + model;
-  }
+  if (r.Text("model", model)) w.playerHandTemplate = kHandModelPrefix + model;
   r.Enum("shape", out.look.shape, kShapes, Presence::Required);
   if (r.Required("size", out.look.size) && std::min({out.look.size.x, out.look.size.y, out.look.size.z}) <= 0)
     r.Error("size", "every edge must be above 0");
@@ -50,9 +46,9 @@ bool ReadPickUp(DataReader& r, PickUpDef& out) {
   r.Optional("throwWeapon", w.isThrowWeapon);
   r.Optional("shootWeapon", w.isShootWeapon);
   r.Optional("knockdownOnLastHits", w.knockdownOnlyOnLastHit);
-  r.Optional("projectile", w.weaponToSpawnOnDestroy);
-  r.Optional("useSound", w.useSound);
-  r.Optional("breakSound", w.breakSound);
+  r.Text("projectile", w.weaponToSpawnOnDestroy, Presence::Optional);
+  r.Text("useSound", w.useSound, Presence::Optional);
+  r.Text("breakSound", w.breakSound, Presence::Optional);
   r.Object("attack", w.damageObject, ReadAttack, Presence::Required);
   if (w.isShootWeapon && w.weaponToSpawnOnDestroy.empty())
     r.Error("projectile", "a shooting weapon needs the projectile it fires");

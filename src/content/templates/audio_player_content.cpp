@@ -1,6 +1,5 @@
 #include "content/templates/audio_player_content.h"
 
-#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -16,31 +15,12 @@ namespace {
 
 // The names of the clips the sound recipes make.
 std::set<std::string> ClipNames(const std::filesystem::path& audioDir, std::vector<std::string>& errors) {
-  std::string error;
   std::set<std::string> names;
-  for (const engine::SoundRecipe& recipe : engine::LoadSoundRecipes((audioDir / "sounds.json").string(), error))
+  for (const engine::SoundRecipe& recipe : engine::LoadSoundRecipes(audioDir / "sounds.json", errors))
     names.insert(recipe.name);
-  for (const engine::MusicRecipe& recipe : engine::LoadMusicRecipes((audioDir / "music.json").string(), error))
+  for (const engine::MusicRecipe& recipe : engine::LoadMusicRecipes(audioDir / "music.json", errors))
     names.insert(recipe.name);
-  if (!error.empty()) errors.push_back(error);
   return names;
-}
-
-// Keeps the effects whose clips are all made; names the others in errors.
-std::vector<AudioItem> PlayableEffects(std::vector<AudioItem> effects, const std::set<std::string>& clips,
-                                       const std::string& file, std::vector<std::string>& errors) {
-  std::vector<AudioItem> playable;
-  for (size_t i = 0; i < effects.size(); ++i) {
-    const auto missing = std::find_if(effects[i].clip.begin(), effects[i].clip.end(),
-                                      [&](const std::string& clip) { return !clips.contains(clip); });
-    if (missing == effects[i].clip.end()) {
-      playable.push_back(std::move(effects[i]));
-      continue;
-    }
-    errors.push_back(file + ": AudioList[" + std::to_string(i) + "].clip: no sound is made under the name '" +
-                     *missing + "'");
-  }
-  return playable;
 }
 
 }  // namespace
@@ -48,10 +28,11 @@ std::vector<AudioItem> PlayableEffects(std::vector<AudioItem> effects, const std
 std::vector<std::string> RegisterAudioPlayerTemplate(const std::filesystem::path& dataDir) {
   const std::filesystem::path audioDir = dataDir / "audio";
   const std::filesystem::path file = audioDir / "effects.json";
-  auto loaded = engine::LoadDataFile(file, ReadAudioList);
-  std::vector<std::string> errors = std::move(loaded.errors);
+  std::vector<std::string> errors;
+  const std::set<std::string> clips = ClipNames(audioDir, errors);
   std::vector<AudioItem> effects;
-  if (loaded.ok()) effects = PlayableEffects(std::move(*loaded.value), ClipNames(audioDir, errors), file.string(), errors);
+  engine::ReadDataFile(
+      file, [&](engine::DataReader& r) { return ReadAudioList(r, effects, clips); }, errors);
   auto shared = std::make_shared<const std::vector<AudioItem>>(std::move(effects));
   engine::Templates::Get().Register(LevelInit::kAudioPlayerTemplate, [shared] {
     engine::GameObject* object = engine::GameObject::Create(LevelInit::kAudioPlayerTemplate);

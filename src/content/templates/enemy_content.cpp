@@ -1,9 +1,7 @@
 #include "content/templates/enemy_content.h"
 
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "combat/units/combos.h"
 #include "combat/enemies/enemy_ai.h"
@@ -14,9 +12,11 @@
 #include "combat/units/time_to_live.h"
 #include "combat/units/unit_animator.h"
 #include "content/data/enemy_names.h"
+#include "content/data/enemy_names_loader.h"
 #include "content/templates/projectile_content.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_loader.h"
+#include "engine/core/data_file.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
@@ -297,11 +297,15 @@ engine::GameObject* BuildThrown(const ThrownDef& def) {
   return root;
 }
 
-std::string ReadNames(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The names file as the enemies keep it, one name a line; empty, with its problems added to errors,
+// when the file is bad, and the enemies then go without names.
+std::string ReadNames(const std::filesystem::path& file, std::vector<std::string>& errors) {
+  auto loaded = engine::LoadDataFile(file, ReadEnemyNames);
+  errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
+  std::string lines;
+  for (const std::string& name : loaded.value.value_or(std::vector<std::string>{}))
+    lines += (lines.empty() ? "" : "\n") + name;
+  return lines;
 }
 
 }  // namespace
@@ -310,13 +314,14 @@ std::vector<std::string> RegisterEnemyTemplates(const std::filesystem::path& dat
   auto loaded = engine::LoadAnimatorController((dataDir / "animation" / kEnemyController).string());
   if (!loaded.controller) return loaded.errors;
   Controller controller = loaded.controller;
-  const std::string names = ReadNames(dataDir / kEnemyNamesFile);
+  std::vector<std::string> errors;
+  const std::string names = ReadNames(dataDir / kEnemyNamesFile, errors);
   engine::Templates& templates = engine::Templates::Get();
   for (size_t i = 0; i < kEnemyNames.size(); ++i)
     templates.Register(EnemyTemplateName(kEnemyNames[i]),
                        [i, controller, names] { return BuildEnemy(i, controller, names); });
   for (const ThrownDef& def : kThrown) templates.Register(def.name, [def] { return BuildThrown(def); });
-  return {};
+  return errors;
 }
 
 }  // namespace content

@@ -18,19 +18,24 @@ const std::string& DrawClip(const AudioItem& item) {
   return item.clip[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(item.clip.size())))];
 }
 
-bool ReadItem(engine::DataReader& r, AudioItem& item) {
-  r.Required("name", item.name);
+bool ReadItem(engine::DataReader& r, AudioItem& item, const std::set<std::string>& clips) {
+  r.Text("name", item.name);
   r.Optional("volume", item.volume, 0.0f, 1.0f);
   r.Optional("MinTimeBetweenCall", item.MinTimeBetweenCall, 0.0f, 60.0f);
   r.Optional("loop", item.loop);
-  r.Required("clip", item.clip);
-  if (item.clip.empty()) r.Error("clip", "needs at least one clip");
+  if (r.Text("clip", item.clip) && item.clip.empty()) r.Error("clip", "needs at least one clip");
+  for (std::size_t i = 0; i < item.clip.size(); ++i)
+    if (!clips.contains(item.clip[i]))
+      r.Error("clip", i, engine::Str("no sound is made under the name '", item.clip[i], "'"));
   return r.Finish();
 }
 }  // namespace
 
-bool ReadAudioList(engine::DataReader& r, std::vector<AudioItem>& list) {
-  r.Array("AudioList", list, ReadItem, engine::Presence::Required);
+bool ReadAudioList(engine::DataReader& r, std::vector<AudioItem>& list, const std::set<std::string>& clips) {
+  r.ArrayKeepingGood(
+      "AudioList", list,
+      [&](engine::DataReader& entry, AudioItem& item) { return ReadItem(entry, item, clips); },
+      engine::Presence::Required);
   return r.Finish();
 }
 

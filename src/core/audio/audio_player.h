@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,11 @@ struct AudioItem {
   double lastTimePlayed = -1e9;
 };
 
-// Fills the list of named effects from a data file's root object ({"AudioList": [...]}).
-bool ReadAudioList(engine::DataReader& reader, std::vector<AudioItem>& list);
+// Fills the list of named effects from a data file's root object ({"AudioList": [...]}); an entry with
+// a problem, or naming a clip not among clips, is reported and left out, the others are kept. True when
+// nothing was wrong.
+bool ReadAudioList(engine::DataReader& reader, std::vector<AudioItem>& list,
+                   const std::set<std::string>& clips);
 
 // Plays named sound effects, flat or at a position in the world; reached through GlobalAudioPlayer.
 class AudioPlayer : public engine::Component {

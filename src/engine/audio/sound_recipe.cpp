@@ -1,198 +1,116 @@
 #include "engine/audio/sound_recipe.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <stdexcept>
 
 #include "engine/audio/sound_synth.h"
+#include "engine/core/data_file.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
 namespace {
 
-using nlohmann::json;
+constexpr float kLongestSound = 10.0f;     // seconds
+constexpr float kLongestEnvelope = 10.0f;  // seconds of attack or decay
+constexpr float kLowestPitch = 1.0f;       // Hz
+constexpr float kHighestPitch = 22050.0f;  // Hz, half the mixing rate
 
-// A problem in a recipe file, at a field path such as sounds[2].waveform.
-struct RecipeError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+constexpr EnumName<Waveform> kWaveforms[] = {{"sine", Waveform::Sine},
+                                             {"square", Waveform::Square},
+                                             {"saw", Waveform::Saw},
+                                             {"noise", Waveform::Noise}};
 
-class Reader {
- public:
-  Reader(const json& object, std::string where) : object_(object), where_(std::move(where)) {
-    if (!object_.is_object()) throw RecipeError(where_ + ": expected an object");
-  }
-
-  void Allow(std::initializer_list<const char*> keys) const {
-    const std::set<std::string> known(keys.begin(), keys.end());
-    for (const auto& [key, value] : object_.items())
-      if (!known.count(key)) throw RecipeError(Field(key) + ": unknown field");
-  }
-
-  std::string Field(const std::string& key) const { return where_ + "." + key; }
-
-  const json* Find(const char* key, bool required) const {
-    auto it = object_.find(key);
-    if (it == object_.end()) {
-      if (required) throw RecipeError(Field(key) + ": missing");
-      return nullptr;
-    }
-    return &*it;
-  }
-
-  void Number(const char* key, float& out, float min, float max, bool required = false) const {
-    const json* value = Find(key, required);
-    if (!value) return;
-    if (!value->is_number()) throw RecipeError(Field(key) + ": expected a number");
-    const double v = value->get<double>();
-    if (v < min || v > max)
-      throw RecipeError(Field(key) + ": " + std::to_string(v) + " is outside " + std::to_string(min) + ".." +
-                        std::to_string(max));
-    out = static_cast<float>(v);
-  }
-
-  void Text(const char* key, std::string& out, bool required = false) const {
-    const json* value = Find(key, required);
-    if (!value) return;
-    if (!value->is_string() || value->get<std::string>().empty())
-      throw RecipeError(Field(key) + ": expected a non-empty text");
-    out = value->get<std::string>();
-  }
-
-  void Wave(const char* key, Waveform& out) const {
-    std::string name;
-    Text(key, name);
-    if (name.empty()) return;
-    static const std::pair<const char*, Waveform> names[] = {{"sine", Waveform::Sine},
-                                                             {"square", Waveform::Square},
-                                                             {"saw", Waveform::Saw},
-                                                             {"noise", Waveform::Noise}};
-    for (const auto& [n, w] : names)
-      if (name == n) {
-        out = w;
-        return;
-      }
-    throw RecipeError(Field(key) + ": unknown waveform '" + name + "' (sine, square, saw, noise)");
-  }
-
-  const json& List(const char* key, bool required) const {
-    static const json empty = json::array();
-    const json* value = Find(key, required);
-    if (!value) return empty;
-    if (!value->is_array()) throw RecipeError(Field(key) + ": expected a list");
-    return *value;
-  }
-
- private:
-  const json& object_;
-  std::string where_;
-};
-
-void ReadLayer(const Reader& r, SoundLayer& layer) {
-  r.Wave("waveform", layer.waveform);
-  r.Number("startFrequency", layer.startFrequency, 1, 22050);
+// The fields a sound's main voice shares with its extra layers.
+void ReadVoice(DataReader& r, SoundLayer& layer) {
+  r.Enum("waveform", layer.waveform, kWaveforms);
+  r.Optional("startFrequency", layer.startFrequency, kLowestPitch, kHighestPitch);
   layer.endFrequency = layer.startFrequency;
-  r.Number("endFrequency", layer.endFrequency, 1, 22050);
-  r.Number("attack", layer.attack, 0, 10);
-  r.Number("decay", layer.decay, 0, 10);
-  r.Number("volume", layer.volume, 0, 1);
+  r.Optional("endFrequency", layer.endFrequency, kLowestPitch, kHighestPitch);
+  r.Optional("attack", layer.attack, 0.0f, kLongestEnvelope);
+  r.Optional("decay", layer.decay, 0.0f, kLongestEnvelope);
+  r.Optional("volume", layer.volume, 0.0f, 1.0f);
 }
 
-SoundRecipe ReadSound(const json& value, const std::string& where) {
-  const Reader r(value, where);
-  r.Allow({"name", "duration", "waveform", "startFrequency", "endFrequency", "attack", "decay", "volume",
-           "layers"});
-  SoundRecipe recipe;
-  r.Text("name", recipe.name, true);
-  r.Number("duration", recipe.duration, 0.001f, 10, true);
-  ReadLayer(r, recipe.voice);
-  const json& layers = r.List("layers", false);
-  for (size_t i = 0; i < layers.size(); ++i) {
-    const Reader lr(layers[i], r.Field("layers[" + std::to_string(i) + "]"));
-    lr.Allow({"waveform", "startFrequency", "endFrequency", "attack", "decay", "volume", "delay"});
-    SoundLayer layer;
-    ReadLayer(lr, layer);
-    lr.Number("delay", layer.delay, 0, recipe.duration);
-    recipe.layers.push_back(layer);
-  }
-  return recipe;
+// Ends an entry's read; an entry whose name an earlier one has is a problem of its own.
+bool ClaimName(DataReader& r, const std::string& name, std::set<std::string>& names) {
+  if (!r.Finish()) return false;
+  if (names.insert(name).second) return true;
+  r.Error("name", Str("\"", name, "\" is used twice; the first entry of that name is kept"));
+  return false;
 }
 
-MusicRecipe ReadMusic(const json& value, const std::string& where) {
-  const Reader r(value, where);
-  r.Allow({"name", "tempo", "tracks"});
-  MusicRecipe recipe;
-  r.Text("name", recipe.name, true);
-  r.Number("tempo", recipe.tempo, 20, 400, true);
-  const json& tracks = r.List("tracks", true);
-  for (size_t i = 0; i < tracks.size(); ++i) {
-    const Reader tr(tracks[i], r.Field("tracks[" + std::to_string(i) + "]"));
-    tr.Allow({"waveform", "volume", "stepBeats", "attack", "decay", "notes"});
-    MusicTrack track;
-    tr.Wave("waveform", track.waveform);
-    tr.Number("volume", track.volume, 0, 1);
-    tr.Number("stepBeats", track.stepBeats, 0.0625f, 16);
-    tr.Number("attack", track.attack, 0, 10);
-    tr.Number("decay", track.decay, 0, 10);
-    const json& notes = tr.List("notes", true);
-    for (size_t n = 0; n < notes.size(); ++n) {
-      if (!notes[n].is_string())
-        throw RecipeError(tr.Field("notes[" + std::to_string(n) + "]") + ": expected a note text");
-      const std::string note = notes[n].get<std::string>();
-      float hz = 0;
-      if (note != "-" && note != "." && !SoundSynth::NoteFrequency(note, hz))
-        throw RecipeError(tr.Field("notes[" + std::to_string(n) + "]") + ": '" + note +
-                          "' is not a note, '-' or '.'");
-      track.notes.push_back(note);
-    }
-    if (track.notes.empty()) throw RecipeError(tr.Field("notes") + ": no notes");
-    recipe.tracks.push_back(std::move(track));
-  }
-  if (recipe.tracks.empty()) throw RecipeError(r.Field("tracks") + ": no tracks");
-  return recipe;
+bool ReadSound(DataReader& r, SoundRecipe& recipe, std::set<std::string>& names) {
+  r.Text("name", recipe.name);
+  r.Required("duration", recipe.duration, 0.001f, kLongestSound);
+  ReadVoice(r, recipe.voice);
+  r.Array("layers", recipe.layers, [&](DataReader& layerReader, SoundLayer& layer) {
+    ReadVoice(layerReader, layer);
+    layerReader.Optional("delay", layer.delay, 0.0f, recipe.duration);
+    return layerReader.Finish();
+  });
+  return ClaimName(r, recipe.name, names);
 }
 
-template <class T, class Read>
-std::vector<T> LoadList(const std::string& path, const char* listName, std::string& error, Read read) {
-  error.clear();
-  std::ifstream file(path);
-  if (!file) {
-    error = path + ": cannot be read";
-    return {};
+bool ReadTrack(DataReader& r, MusicTrack& track) {
+  r.Enum("waveform", track.waveform, kWaveforms);
+  r.Optional("volume", track.volume, 0.0f, 1.0f);
+  r.Optional("stepBeats", track.stepBeats, 0.0625f, 16.0f);
+  r.Optional("attack", track.attack, 0.0f, kLongestEnvelope);
+  r.Optional("decay", track.decay, 0.0f, kLongestEnvelope);
+  if (r.Text("notes", track.notes) && track.notes.empty()) r.Error("notes", "no notes");
+  for (std::size_t n = 0; n < track.notes.size(); ++n) {
+    const std::string& note = track.notes[n];
+    float hz = 0;
+    if (note != "-" && note != "." && !SoundSynth::NoteFrequency(note, hz))
+      r.Error("notes", n, Str("\"", note, "\" is not a note such as C4, F#3 or Bb2, nor - or ."));
   }
-  std::vector<T> result;
-  try {
-    const json root = json::parse(file);
-    const Reader r(root, path);
-    r.Allow({listName});
-    const json& list = r.List(listName, true);
-    std::set<std::string> names;
-    for (size_t i = 0; i < list.size(); ++i) {
-      const std::string where = path + ": " + listName + "[" + std::to_string(i) + "]";
-      T item = read(list[i], where);
-      if (!names.insert(item.name).second)
-        throw RecipeError(where + ".name: '" + item.name + "' is used twice");
-      result.push_back(std::move(item));
-    }
-  } catch (const json::exception& e) {
-    error = path + ": " + e.what();
-    return {};
-  } catch (const RecipeError& e) {
-    error = e.what();
-    return {};
-  }
-  return result;
+  return r.Finish();
+}
+
+bool ReadMusic(DataReader& r, MusicRecipe& recipe, std::set<std::string>& names) {
+  r.Text("name", recipe.name);
+  r.Required("tempo", recipe.tempo, 20.0f, 400.0f);
+  if (r.Array("tracks", recipe.tracks, ReadTrack, Presence::Required) && recipe.tracks.empty())
+    r.Error("tracks", "no tracks");
+  return ClaimName(r, recipe.name, names);
+}
+
+template <class Recipe, class Read>
+bool ReadRecipes(DataReader& r, std::string_view key, std::vector<Recipe>& recipes, Read read) {
+  std::set<std::string> names;
+  r.ArrayKeepingGood(
+      key, recipes, [&](DataReader& entry, Recipe& recipe) { return read(entry, recipe, names); },
+      Presence::Required);
+  return r.Finish();
+}
+
+template <class Recipe>
+std::vector<Recipe> LoadRecipes(const std::filesystem::path& path, std::vector<std::string>& errors,
+                                bool (*read)(DataReader&, std::vector<Recipe>&)) {
+  std::vector<Recipe> recipes;
+  ReadDataFile(
+      path, [&](DataReader& r) { return read(r, recipes); }, errors);
+  return recipes;
 }
 
 }  // namespace
 
-std::vector<SoundRecipe> LoadSoundRecipes(const std::string& path, std::string& error) {
-  return LoadList<SoundRecipe>(path, "sounds", error, ReadSound);
+bool ReadSoundRecipes(DataReader& reader, std::vector<SoundRecipe>& recipes) {
+  return ReadRecipes(reader, "sounds", recipes, ReadSound);
 }
 
-std::vector<MusicRecipe> LoadMusicRecipes(const std::string& path, std::string& error) {
-  return LoadList<MusicRecipe>(path, "music", error, ReadMusic);
+bool ReadMusicRecipes(DataReader& reader, std::vector<MusicRecipe>& recipes) {
+  return ReadRecipes(reader, "music", recipes, ReadMusic);
+}
+
+std::vector<SoundRecipe> LoadSoundRecipes(const std::filesystem::path& path,
+                                          std::vector<std::string>& errors) {
+  return LoadRecipes(path, errors, ReadSoundRecipes);
+}
+
+std::vector<MusicRecipe> LoadMusicRecipes(const std::filesystem::path& path,
+                                          std::vector<std::string>& errors) {
+  return LoadRecipes(path, errors, ReadMusicRecipes);
 }
 
 }  // namespace engine

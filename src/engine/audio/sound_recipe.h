@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class DataReader;
 
 enum class Waveform { Sine, Square, Saw, Noise };
 
@@ -44,9 +47,17 @@ struct MusicRecipe {
   std::vector<MusicTrack> tracks;
 };
 
-// Reads recipe files ({"sounds": [...]} and {"music": [...]}); on failure returns nothing and sets
-// `error` to a message naming the file and the field.
-std::vector<SoundRecipe> LoadSoundRecipes(const std::string& path, std::string& error);
-std::vector<MusicRecipe> LoadMusicRecipes(const std::string& path, std::string& error);
+// Fill recipes from a recipe file's root object ({"sounds": [...]} or {"music": [...]}). An entry
+// with a problem, or with a name an earlier entry has, is reported and left out; the others are kept.
+// True when nothing was wrong.
+bool ReadSoundRecipes(DataReader& reader, std::vector<SoundRecipe>& recipes);
+bool ReadMusicRecipes(DataReader& reader, std::vector<MusicRecipe>& recipes);
+
+// Read a recipe file: the entries read cleanly, with every problem added to errors as
+// "file: field path: message". A file that cannot be parsed gives no entry.
+std::vector<SoundRecipe> LoadSoundRecipes(const std::filesystem::path& path,
+                                          std::vector<std::string>& errors);
+std::vector<MusicRecipe> LoadMusicRecipes(const std::filesystem::path& path,
+                                          std::vector<std::string>& errors);
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/core/data_file.h"
 
 namespace engine {
 
@@ -139,18 +139,17 @@ SoundClip SoundSynth::Render(const MusicRecipe& recipe) const {
 
 int SoundSynth::LoadInto(AudioDevice& device, const std::string& dataDir) const {
   int loaded = 0;
-  std::string error;
+  std::vector<std::string> errors;
   const bool keeps = device.KeepsClips();
-  for (const SoundRecipe& recipe : LoadSoundRecipes(dataDir + "/audio/sounds.json", error)) {
+  for (const SoundRecipe& recipe : LoadSoundRecipes(dataDir + "/audio/sounds.json", errors)) {
     if (keeps) device.LoadClip(Render(recipe));
     ++loaded;
   }
-  if (!error.empty()) Log::Error(Str("audio: ", error));
-  for (const MusicRecipe& recipe : LoadMusicRecipes(dataDir + "/audio/music.json", error)) {
+  for (const MusicRecipe& recipe : LoadMusicRecipes(dataDir + "/audio/music.json", errors)) {
     if (keeps) device.LoadClip(Render(recipe));
     ++loaded;
   }
-  if (!error.empty()) Log::Error(Str("audio: ", error));
+  LogDataErrors(errors);
   return loaded;
 }
 

@@ -18,8 +18,8 @@ class SoundSynth {
   SoundClip Render(const MusicRecipe& recipe) const;
 
   // Reads audio/sounds.json and audio/music.json under dataDir and loads every clip into the
-  // device (making none for a device that keeps no clips); logs each file that fails and returns
-  // how many clips were read.
+  // device (making none for a device that keeps no clips); logs every problem, one line each (a bad
+  // entry is left out, the others are still made), and returns how many clips were read.
   int LoadInto(AudioDevice& device, const std::string& dataDir) const;
 
   // The pitch of a note name such as "A4" (440 Hz), "C#5" or "Bb2"; false when it is not one.

@@ -76,6 +76,19 @@ std::optional<Color> ParseHexColor(std::string_view text) {
   return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
+// Control characters other than tab and line break have no place in shown text, names or ids.
+bool IsForbiddenControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && c != '\t' && c != '\n') || byte == 0x7F;
+}
+
+// A control character as a message writes it: U+0000.
+std::string ControlName(char c) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  const auto byte = static_cast<unsigned char>(c);
+  return Str("U+00", kDigits[byte >> 4], kDigits[byte & 0xF]);
+}
+
 // True when number has no fraction and fits in an int64.
 bool IsWholeInteger(double number) {
   constexpr double kLimit = 9223372036854775808.0;
@@ -97,8 +110,38 @@ DataReader::DataReader(const DataValue& value, std::string file, std::vector<std
 
 bool DataReader::Has(std::string_view key) const { return valid_ && value_.Find(key) != nullptr; }
 
+std::vector<std::string_view> DataReader::Keys() const {
+  std::vector<std::string_view> keys;
+  if (valid_)
+    for (const DataValue::Member& member : value_.members()) keys.push_back(member.key);
+  return keys;
+}
+
+bool DataReader::Text(std::string_view key, std::string& out, Presence presence) {
+  std::string text;
+  if (!Field(key, text, presence) || !CheckNotBlank(FieldPath(key), text)) return false;
+  out = std::move(text);
+  return true;
+}
+
+bool DataReader::Text(std::string_view key, std::vector<std::string>& out, Presence presence) {
+  std::vector<std::string> texts;
+  if (!Field(key, texts, presence)) return false;
+  const std::string path = FieldPath(key);
+  bool ok = true;
+  for (std::size_t i = 0; i < texts.size(); ++i) ok = CheckNotBlank(IndexPath(path, i), texts[i]) && ok;
+  if (ok) out = std::move(texts);
+  return ok;
+}
+
+void DataReader::Skip(std::string_view key) { Take(key, Presence::Optional); }
+
 void DataReader::Error(std::string_view key, std::string_view message) {
   AddError(key.empty() ? path_ : FieldPath(key), message);
+}
+
+void DataReader::Error(std::string_view key, std::size_t index, std::string_view message) {
+  AddError(IndexPath(FieldPath(key), index), message);
 }
 
 bool DataReader::Finish() {
@@ -167,6 +210,12 @@ bool DataReader::ExpectObject(const DataValue& value, const std::string& path) {
   return true;
 }
 
+bool DataReader::CheckNotBlank(const std::string& path, const std::string& text) {
+  if (text.find_first_not_of(" \t\n") != std::string::npos) return true;
+  AddError(path, text.empty() ? "must not be empty" : "holds nothing but blanks");
+  return false;
+}
+
 bool DataReader::CheckName(const std::string& path, const std::string& name,
                            const std::vector<std::string_view>& known) {
   if (std::find(known.begin(), known.end(), name) != known.end()) return true;
@@ -200,7 +249,14 @@ bool DataReader::Convert(const DataValue& value, const std::string& path, std::s
     TypeError(path, "text", value);
     return false;
   }
-  out = value.AsString();
+  const std::string& text = value.AsString();
+  const auto control = std::find_if(text.begin(), text.end(), IsForbiddenControl);
+  if (control != text.end()) {
+    AddError(path,
+             Str("holds the control character ", ControlName(*control), " at byte ", control - text.begin()));
+    return false;
+  }
+  out = text;
   return true;
 }
 

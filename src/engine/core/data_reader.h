@@ -78,6 +78,8 @@ class DataReader {
   const std::string& path() const { return path_; }
   // Whether the object holds key; asking does not count as reading it.
   bool Has(std::string_view key) const;
+  // The object's keys in file order, for objects whose keys are free names; none are marked as read.
+  std::vector<std::string_view> Keys() const;
 
   // Reads a bool, an integer type, float, double, std::string, Vector2, Vector3 ([x, y] and [x, y, z]),
   // Color ([r, g, b], [r, g, b, a], "#rrggbb" or "#rrggbbaa"), or a std::vector of these.
@@ -99,6 +101,11 @@ class DataReader {
     return Field(key, out, Presence::Optional, min, max);
   }
 
+  // Reads text that holds more than blanks: a name, an id, a line shown to the player.
+  bool Text(std::string_view key, std::string& out, Presence presence = Presence::Required);
+  // Reads an array of such texts.
+  bool Text(std::string_view key, std::vector<std::string>& out, Presence presence = Presence::Required);
+
   // Reads an enum written as one of the given names.
   template <class E>
   bool Enum(std::string_view key, E& out, std::type_identity_t<std::span<const EnumName<E>>> names,
@@ -115,6 +122,11 @@ class DataReader {
   // Reads an array of objects, each element starting from T's defaults.
   template <class T, DataReadFunction<T> F>
   bool Array(std::string_view key, std::vector<T>& out, F&& read, Presence presence = Presence::Optional);
+  // Reads an array of objects as Array does, but keeps the elements read without a problem and leaves
+  // out the others, whose problems are reported all the same. True when none was left out.
+  template <class T, DataReadFunction<T> F>
+  bool ArrayKeepingGood(std::string_view key, std::vector<T>& out, F&& read,
+                        Presence presence = Presence::Optional);
   // Reads an object whose keys are free names and whose values are objects read with read.
   template <class T, DataReadFunction<T> F>
   bool Map(std::string_view key, std::map<std::string, T>& out, F&& read,
@@ -131,11 +143,18 @@ class DataReader {
   bool Reference(std::string_view key, std::vector<std::string>& out, const Names& known,
                  Presence presence = Presence::Optional);
 
+  // Marks key as read without reading it: for a field that cannot be judged because another was bad.
+  void Skip(std::string_view key);
   // Adds a problem found by the loader itself, at the field key (or at the object when key is empty).
   void Error(std::string_view key, std::string_view message);
+  // Adds a problem found by the loader itself at element index of the array under key.
+  void Error(std::string_view key, std::size_t index, std::string_view message);
   // Reports every key that was never read; true when this reader and the readers nested in it found
   // no problem. Calling it again reports nothing new.
   bool Finish();
+
+  // The path of key inside the object at path, as messages write it: a.b, or a["menu/play"].
+  static std::string EntryPath(const std::string& path, std::string_view key);
 
  private:
   template <class T, class... Bounds>
@@ -143,12 +162,13 @@ class DataReader {
   template <class T, class F>
   bool Nested(const DataValue& value, std::string path, T& out, F& read);
   template <class T, class F>
+  bool Elements(std::string_view key, std::vector<T>& out, F& read, Presence presence, bool keepGood);
+  template <class T, class F>
   bool Entries(std::string_view key, std::map<std::string, T>& out, Presence presence, F&& readEntry);
 
   // The value under key, marked as read; nullptr when absent (an error if required).
   const DataValue* Take(std::string_view key, Presence presence);
   std::string FieldPath(std::string_view key) const;
-  static std::string EntryPath(const std::string& path, std::string_view key);
   static std::string IndexPath(const std::string& path, std::size_t index);
   void AddError(const std::string& path, std::string_view message);
   void TypeError(const std::string& path, std::string_view expected, const DataValue& found);
@@ -161,6 +181,7 @@ class DataReader {
     for (std::string_view name : known) names.push_back(name);
     return names;
   }
+  bool CheckNotBlank(const std::string& path, const std::string& text);
   bool CheckName(const std::string& path, const std::string& name,
                  const std::vector<std::string_view>& known);
   bool EnumError(const std::string& path, const DataValue& found, const std::vector<std::string_view>& names);
@@ -257,18 +278,34 @@ bool DataReader::Object(std::string_view key, T& out, F&& read, Presence presenc
   return Nested(*value, FieldPath(key), out, read);
 }
 
-template <class T, DataReadFunction<T> F>
-bool DataReader::Array(std::string_view key, std::vector<T>& out, F&& read, Presence presence) {
+template <class T, class F>
+bool DataReader::Elements(std::string_view key, std::vector<T>& out, F& read, Presence presence,
+                          bool keepGood) {
   const DataValue* value = Take(key, presence);
   if (!value) return false;
   std::string path = FieldPath(key);
   if (!ExpectArray(*value, path)) return false;
-  std::vector<T> items(value->items().size());
+  std::vector<T> items;
   bool ok = true;
-  for (std::size_t i = 0; i < items.size(); ++i)
-    ok = Nested(value->items()[i], IndexPath(path, i), items[i], read) && ok;
-  if (ok) out = std::move(items);
+  for (std::size_t i = 0; i < value->items().size(); ++i) {
+    T item{};
+    if (Nested(value->items()[i], IndexPath(path, i), item, read))
+      items.push_back(std::move(item));
+    else
+      ok = false;
+  }
+  if (ok || keepGood) out = std::move(items);
   return ok;
+}
+
+template <class T, DataReadFunction<T> F>
+bool DataReader::Array(std::string_view key, std::vector<T>& out, F&& read, Presence presence) {
+  return Elements(key, out, read, presence, false);
+}
+
+template <class T, DataReadFunction<T> F>
+bool DataReader::ArrayKeepingGood(std::string_view key, std::vector<T>& out, F&& read, Presence presence) {
+  return Elements(key, out, read, presence, true);
 }
 
 template <class T, class F>

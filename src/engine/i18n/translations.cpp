@@ -2,41 +2,33 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
+using TermMap = std::map<std::string, std::string, std::less<>>;
 
-bool Fail(const std::string& path, std::string_view field, std::string_view message) {
-  Log::Error(Str("translations: ", path, ": ", field, ": ", message));
-  return false;
-}
-
-bool ReadTable(const std::string& path, const json& doc, Translations::Table& table) {
-  if (!doc.is_object()) return Fail(path, "(top)", "expected an object");
-  for (const auto& [key, value] : doc.items())
-    if (key != "language" && key != "code" && key != "terms") return Fail(path, key, "unknown key");
-  if (!doc.contains("language") || !doc["language"].is_string() || doc["language"].get<std::string>().empty())
-    return Fail(path, "language", "expected a non-empty text");
-  if (doc.contains("code") && !doc["code"].is_string()) return Fail(path, "code", "expected a text");
-  if (!doc.contains("terms") || !doc["terms"].is_object()) return Fail(path, "terms", "expected an object");
-  table.language = doc["language"].get<std::string>();
-  table.code = doc.value("code", "");
-  for (const auto& [term, text] : doc["terms"].items()) {
-    if (!text.is_string()) return Fail(path, "terms." + term, "expected a text");
-    table.terms.emplace(term, text.get<std::string>());
+bool ReadTerms(DataReader& r, TermMap& terms) {
+  for (std::string_view term : r.Keys()) {
+    if (term.find_first_not_of(" \t\n") == std::string_view::npos) r.Error("", "a term needs a name");
+    std::string text;
+    if (r.Text(term, text)) terms.emplace(term, std::move(text));
   }
-  table.source = path;
-  return true;
+  return r.Finish();
 }
 
 }  // namespace
+
+bool Translations::ReadTable(DataReader& reader, Table& table) {
+  reader.Text("language", table.language);
+  reader.Text("code", table.code, Presence::Optional);
+  reader.Object("terms", table.terms, ReadTerms, Presence::Required);
+  return reader.Finish();
+}
 
 Translations* Translations::Current() {
   World* world = World::CurrentOrNull();
@@ -45,7 +37,10 @@ Translations* Translations::Current() {
 
 bool Translations::LoadFolder(const std::string& folder) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) return Fail(folder, "(folder)", "not a readable folder");
+  if (!std::filesystem::is_directory(folder, ec)) {
+    Log::Error(Str(folder, ": not a readable folder"));
+    return false;
+  }
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
     if (entry.path().extension() == ".json") files.push_back(entry.path().string());
@@ -56,15 +51,21 @@ bool Translations::LoadFolder(const std::string& folder) {
 }
 
 bool Translations::LoadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return Fail(path, "(file)", "cannot be opened");
-  json doc = json::parse(in, nullptr, false);
-  if (doc.is_discarded()) return Fail(path, "(file)", "not valid JSON");
   Table table;
-  if (!ReadTable(path, doc, table)) return false;
-  for (const auto& t : tables_)
-    if (t.language == table.language && t.source != path)
-      return Fail(path, "language", "'" + table.language + "' is already loaded from " + t.source);
+  std::vector<std::string> errors;
+  const bool read = ReadDataFile(
+      path,
+      [&](DataReader& r) {
+        const bool ok = ReadTable(r, table);
+        for (const auto& t : tables_)
+          if (ok && t.language == table.language && t.source != path)
+            r.Error("language", Str("\"", table.language, "\" is already loaded from ", t.source));
+        return ok;
+      },
+      errors);
+  LogDataErrors(errors);
+  if (!read) return false;
+  table.source = path;
   AddTable(std::move(table));
   return true;
 }
@@ -85,8 +86,11 @@ bool Translations::CheckTermsComplete() const {
   bool ok = true;
   for (const auto& t : tables_)
     for (const auto& term : all)
-      if (!t.terms.contains(term))
-        ok = Fail(t.source.empty() ? t.language : t.source, "terms." + term, "missing");
+      if (!t.terms.contains(term)) {
+        Log::Error(Str(t.source.empty() ? t.language : t.source, ": ", DataReader::EntryPath("terms", term),
+                       ": missing, while another language has it"));
+        ok = false;
+      }
   return ok;
 }
 

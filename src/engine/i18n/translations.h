@@ -10,10 +10,13 @@
 
 namespace engine {
 
+class DataReader;
+
 // Translation tables for the game's languages, the current language and term lookup.
 //
-// A table file is JSON: {"language": "Chinese Traditional", "code": "zh-TW", "terms": {"menu/play": "..."}}.
-// Files with errors are skipped whole and logged with the file and the field.
+// A table file is JSON: {"language": "Chinese Traditional", "code": "zh-TW", "terms": {"menu/play": "..."}},
+// read through the strict data reader. A file with any problem is skipped whole and every problem is
+// logged as "file: field path: message"; the other languages still load.
 class Translations {
  public:
   // One language's terms.
@@ -32,6 +35,8 @@ class Translations {
   bool LoadFolder(const std::string& folder);
   // Reads one table file; false (and logged) when it is unreadable or invalid.
   bool LoadFile(const std::string& path);
+  // Fills a table from a table file's root object: language and terms required, every text non-blank.
+  static bool ReadTable(DataReader& reader, Table& table);
   // Adds or replaces a language built in code.
   void AddTable(Table table);
 

@@ -25,25 +25,25 @@ bool ReadBehaviour(DataReader& reader, VideoBehaviour& behaviour) {
 }
 
 bool ReadFirst(DataReader& reader, AdsSettings::First& first) {
-  reader.Required("androidUnitId", first.androidUnitId);
-  reader.Required("otherUnitId", first.otherUnitId);
-  reader.Required("testAndroidUnitId", first.testAndroidUnitId);
-  reader.Required("testOtherUnitId", first.testOtherUnitId);
-  reader.Optional("rewardType", first.rewardType);
+  reader.Text("androidUnitId", first.androidUnitId);
+  reader.Text("otherUnitId", first.otherUnitId);
+  reader.Text("testAndroidUnitId", first.testAndroidUnitId);
+  reader.Text("testOtherUnitId", first.testOtherUnitId);
+  reader.Text("rewardType", first.rewardType, Presence::Optional);
   reader.Optional("rewardAmount", first.rewardAmount, 0, 1000000);
   reader.Object("behaviour", first.behaviour, ReadBehaviour);
   return true;
 }
 
 bool ReadSecond(DataReader& reader, AdsSettings::Second& second) {
-  reader.Required("gameId", second.gameId);
-  reader.Optional("placement", second.placement);
+  reader.Text("gameId", second.gameId);
+  reader.Text("placement", second.placement, Presence::Optional);
   reader.Object("behaviour", second.behaviour, ReadBehaviour);
   return true;
 }
 
 bool ReadThird(DataReader& reader, AdsSettings::Third& third) {
-  reader.Optional("location", third.location);
+  reader.Text("location", third.location, Presence::Optional);
   reader.Optional("reward", third.reward, 0, 1000000);
   reader.Object("behaviour", third.behaviour, ReadBehaviour);
   return true;

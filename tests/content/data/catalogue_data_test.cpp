@@ -157,6 +157,10 @@ std::string Without(std::string text, const std::string& part) {
   return text.erase(text.find(part), part.size());
 }
 
+std::string Replaced(std::string text, const std::string& part, const std::string& replacement) {
+  return text.replace(text.find(part), part.size(), replacement);
+}
+
 TEST(CatalogueDataTest, FaultyHeroFilesAreReportedByFileAndField) {
   const std::string at = std::string(kHeroes) + ": heroes[0]";
   const std::pair<std::string, std::string> cases[] = {
@@ -170,6 +174,19 @@ TEST(CatalogueDataTest, FaultyHeroFilesAreReportedByFileAndField) {
       {Hero(R"(, "unlockFromReward": true)"),
        at + ".unlockRewardText: a hero won as a reward needs the text that says how"},
       {Hero(R"(, "unlockCost": -1)"), at + ".unlockCost: -1 is below the minimum 0"},
+      {Hero("", R"("health": [[0, 0], [120, 50]])"),
+       at + ".upgrades.health: level 0: the stat value 0 is outside 1 to 100000"},
+      {Hero("", R"("health": [[100, 0], [1e30, 50]])"),
+       at + ".upgrades.health: level 1: the stat value 1e+30 is outside 1 to 100000"},
+      {Hero("", R"("health": [[100, 0], [120, 2e6]])"),
+       at + ".upgrades.health: level 1: the coin cost is above the maximum 1000000"},
+      {Replaced(Hero(""), R"("punch": [[10, 0]])", R"("punch": [[0, 0]])"),
+       at + ".upgrades.punch: level 0: the stat value 0 is outside 1 to 10000"},
+      {Replaced(Hero(""), R"("weapon": [[10, 0]])", R"("weapon": [[-3, 0]])"),
+       at + ".upgrades.weapon: level 0: the stat value -3 is outside 1 to 10000"},
+      {Replaced(Hero(""), R"("name": "Mark")", R"("name": "")"), at + ".name: must not be empty"},
+      {Hero(R"(, "description": " ")"), at + ".description: holds nothing but blanks"},
+      {Hero(R"(, "rarity": "Epic")"), at + R"(: duplicate key "rarity")"},
   };
   for (const auto& [text, error] : cases) {
     auto loaded = engine::LoadDataText<std::vector<HeroDef>>(text, kHeroes, ReadHeroes);

@@ -121,6 +121,14 @@ const BrokenCase kBroken[] = {
      "fixture.json: camera.maxRight: must be smaller than minLeft (the stage runs towards negative x)"},
     {"empty dialog", R"([{"type": "PLAYER", "speaker": "hero", "dialog": "intro1"}])", "[]",
      "fixture.json: dialogTriggers[0].lines: a dialog needs at least one line"},
+    {"empty dialog line", R"("dialog": "intro1")", R"("dialog": "")",
+     "fixture.json: dialogTriggers[0].lines[0].dialog: must not be empty"},
+    {"enemy without damage", R"("weapon": "Knife")", R"("weapon": "Knife", "kickPower": 0)",
+     "fixture.json: waves[0].spawners[0].kickPower: 0 is below the minimum 1"},
+    {"absurd number", R"("maxRight": -20)", R"("maxRight": -1e308)",
+     "fixture.json: camera.maxRight: -1e+308 is below the minimum -3.4028235e+38"},
+    {"duplicate key", R"("level": 3,)", R"("level": 3, "level": 4,)",
+     R"(fixture.json: duplicate key "level")"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenLevelTest, testing::ValuesIn(kBroken),

@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{R"("projectile": "ProjectileKnife")", R"("shootWeapon": true)",
                    "projectile: a shooting weapon needs the projectile it fires"},
         BrokenCase{R"("trigger": "SwingWeapon", )", "", R"(attack: missing required field "trigger")"},
-        BrokenCase{R"("colour")", R"("color")", R"(missing required field "colour")"}));
+        BrokenCase{R"("colour")", R"("color")", R"(missing required field "colour")"},
+        BrokenCase{R"("model": "Knife01")", R"("model": "")", "model: must not be empty"},
+        BrokenCase{R"("SwingWeapon")", R"(" ")", "attack.trigger: holds nothing but blanks"},
+        BrokenCase{R"("duration": 0.4)", R"("duration": -0.4)",
+                   "attack.duration: -0.4 is below the minimum 0.05"},
+        BrokenCase{R"("uses": 5)", R"("uses": 5, "uses": 6)", R"(duplicate key "uses")"}));
 
 bool ReadTables(engine::DataReader& r, WeaponsDef& out) {
   r.Required("weaponModels", out.weaponModels);

@@ -76,4 +76,33 @@ TEST(AudioEffects, AnEffectWithoutItsSoundIsDroppedAndNamedWithFileAndField) {
   EXPECT_EQ(audio.calls().size(), 1u) << "the broken effect is not in the list";
 }
 
+// One bad entry of the effects or of the sounds costs that entry alone: the rest of the table plays.
+TEST(AudioEffects, ABadEffectOrSoundEntryIsDroppedAndTheOthersStillPlay) {
+  testing_support::TestWorld t;
+  engine::RecordingAudio& audio = Record(t);
+  const testing_support::TempFolder data;
+  const std::filesystem::path audioDir = data.path() / "audio";
+  std::filesystem::create_directories(audioDir);
+  std::ofstream(audioDir / "sounds.json") << R"({"sounds": [{"name": "thud", "duration": 0.1},
+                                                           {"name": "crash", "duration": 0.1, "waveform": "hiss"}]})";
+  std::ofstream(audioDir / "music.json") << R"({"music": []})";
+  std::ofstream(audioDir / "effects.json") << R"({"AudioList": [{"name": "Hit", "clip": ["thud"]},
+      {"name": "Crash", "clip": ["crash"]}, {"name": "Loud", "clip": ["thud"], "volume": 2}]})";
+  const std::vector<std::string> errors = content::RegisterAudioPlayerTemplate(data.path());
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{
+                (audioDir / "sounds.json").string() +
+                    R"(: sounds[1].waveform: expected one of sine, square, saw, noise, found text "hiss")",
+                (audioDir / "effects.json").string() +
+                    ": AudioList[1].clip[0]: no sound is made under the name 'crash'",
+                (audioDir / "effects.json").string() + ": AudioList[2].volume: 2 is above the maximum 1",
+            }));
+  t.world().BeginBuild();
+  engine::Templates::Instantiate("AudioPlayer");
+  t.world().EndBuild();
+  for (const char* name : {"Hit", "Crash", "Loud"}) GlobalAudioPlayer::PlaySFX(name);
+  EXPECT_TRUE(Played(audio, "thud"));
+  EXPECT_EQ(audio.calls().size(), 1u) << "only the good effect is in the list";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/audio/recording_audio.h"
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 
 using engine::MusicRecipe;
@@ -93,42 +94,75 @@ TEST(SoundRecipes, TheShippedRecipesLoadIntoTheDevice) {
     EXPECT_GT(call.value, 0.05f) << call.clip << " has sound";
 }
 
-TEST(SoundRecipes, ErrorsNameTheFileAndTheField) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "brawler-recipe-test.json";
+// Reads a recipe text whose entries are a good one and then the case's, as the game reads a file.
+template <class Recipe>
+std::vector<Recipe> ReadAfterAGoodEntry(const char* key, const std::string& good, const std::string& bad,
+                                        bool (*read)(engine::DataReader&, std::vector<Recipe>&),
+                                        std::vector<std::string>& errors) {
+  std::vector<Recipe> recipes;
+  engine::ReadDataText(
+      engine::Str(R"({")", key, R"(": [)", good, ", ", bad, "]}"), "data/audio/x.json",
+      [&](engine::DataReader& r) { return read(r, recipes); }, errors);
+  return recipes;
+}
+
+TEST(SoundRecipes, ABadEntryIsLeftOutAndNamedByFileAndFieldWhileTheOthersStay) {
   struct Case {
-    const char* json;
+    const char* entry;
     bool music;
     const char* error;
   };
+  const std::string sound = R"({"name": "a", "duration": 0.1})";
+  const std::string music = R"({"name": "m", "tempo": 100, "tracks": [{"notes": ["C4"]}]})";
+  const std::string at = "data/audio/x.json: ";
   const Case cases[] = {
-      {R"({"sounds": [{"name": "a", "duration": 0.1, "waveform": "triangle"}]})", false,
-       "sounds[0].waveform"},
-      {R"({"sounds": [{"name": "a", "duration": 0.1, "pitch": 3}]})", false,
-       "sounds[0].pitch: unknown field"},
-      {R"({"sounds": [{"name": "a", "duration": 20}]})", false, "sounds[0].duration"},
-      {R"({"sounds": [{"duration": 0.2}]})", false, "sounds[0].name: missing"},
-      {R"({"sounds": [{"name": "a", "duration": 0.1}, {"name": "a", "duration": 0.1}]})", false,
-       "used twice"},
-      {R"({"sounds": [{"name": "a", "duration": 0.1, "layers": [{"volume": 2}]}]})", false,
-       "layers[0].volume"},
-      {R"({"sounds": [{"name": "a", "duration": 0.1,)", false, "parse"},
-      {R"({"music": [{"name": "m", "tempo": 100, "tracks": [{"notes": ["C4", "X9"]}]}]})", true,
-       "music[0].tracks[0].notes[1]"},
-      {R"({"music": [{"name": "m", "tempo": 100, "tracks": []}]})", true, "music[0].tracks: no tracks"},
+      {R"({"name": "b", "duration": 0.1, "waveform": "triangle"})", false,
+       "sounds[1].waveform: expected one of sine, square, saw, noise, found text \"triangle\""},
+      {R"({"name": "b", "duration": 0.1, "pitch": 3})", false, "sounds[1]: unknown key \"pitch\""},
+      {R"({"name": "b", "duration": 20})", false, "sounds[1].duration: 20 is above the maximum 10"},
+      {R"({"name": "b", "duration": 1e308})", false, "sounds[1].duration: 1e+308 is above the maximum 10"},
+      {R"({"name": "b", "duration": -0.5})", false, "sounds[1].duration: -0.5 is below the minimum 0.001"},
+      {R"({"duration": 0.2})", false, "sounds[1]: missing required field \"name\""},
+      {R"({"name": "", "duration": 0.2})", false, "sounds[1].name: must not be empty"},
+      {R"({"name": "b", "name": "c", "duration": 0.2})", false, "sounds[1]: duplicate key \"name\""},
+      {R"({"name": "a", "duration": 0.1})", false,
+       "sounds[1].name: \"a\" is used twice; the first entry of that name is kept"},
+      {R"({"name": "b", "duration": 0.1, "layers": [{"volume": 2}]})", false,
+       "sounds[1].layers[0].volume: 2 is above the maximum 1"},
+      {R"({"name": "b", "duration": 0.1, "layers": [{"delay": 0.5}]})", false,
+       "sounds[1].layers[0].delay: 0.5 is above the maximum 0.1"},
+      {R"({"name": "b", "duration": 0.1, "decay": -1})", false, "sounds[1].decay: -1 is below the minimum 0"},
+      {R"(7)", false, "sounds[1]: expected an object, found the integer 7"},
+      {R"({"name": "n", "tempo": 100, "tracks": [{"notes": ["C4", "X9"]}]})", true,
+       "music[1].tracks[0].notes[1]: \"X9\" is not a note such as C4, F#3 or Bb2, nor - or ."},
+      {R"({"name": "n", "tempo": 100, "tracks": [{"notes": ["C4", ""]}]})", true,
+       "music[1].tracks[0].notes[1]: must not be empty"},
+      {R"({"name": "n", "tempo": 100, "tracks": []})", true, "music[1].tracks: no tracks"},
+      {R"({"name": "n", "tempo": 0, "tracks": [{"notes": ["C4"]}]})", true,
+       "music[1].tempo: 0 is below the minimum 20"},
+      {R"({"name": "n", "tempo": 100})", true, "music[1]: missing required field \"tracks\""},
   };
   for (const Case& c : cases) {
-    std::ofstream(path) << c.json;
-    std::string error;
-    const size_t count = c.music ? engine::LoadMusicRecipes(path.string(), error).size()
-                                 : engine::LoadSoundRecipes(path.string(), error).size();
-    EXPECT_EQ(count, 0u) << c.json;
-    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
-    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    std::vector<std::string> errors;
+    const size_t kept =
+        c.music ? ReadAfterAGoodEntry("music", music, c.entry, engine::ReadMusicRecipes, errors).size()
+                : ReadAfterAGoodEntry("sounds", sound, c.entry, engine::ReadSoundRecipes, errors).size();
+    EXPECT_EQ(kept, 1u) << c.entry;
+    EXPECT_EQ(errors, std::vector<std::string>{at + c.error}) << c.entry;
   }
+}
+
+TEST(SoundRecipes, AFileThatCannotBeReadGivesNoRecipeAndSaysWhere) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "brawler-recipe-test.json";
+  std::ofstream(path) << R"({"sounds": [{"name": "a", "duration": 0.1},)";
+  std::vector<std::string> errors;
+  EXPECT_TRUE(engine::LoadSoundRecipes(path, errors).empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind(path.string() + ": line 1, column ", 0), 0u) << errors[0];
   std::filesystem::remove(path);
-  std::string error;
-  EXPECT_TRUE(engine::LoadSoundRecipes(path.string(), error).empty());
-  EXPECT_NE(error.find("cannot be read"), std::string::npos);
+  errors.clear();
+  EXPECT_TRUE(engine::LoadMusicRecipes(path, errors).empty());
+  EXPECT_EQ(errors, std::vector<std::string>{path.string() + ": file not found"});
 }
 
 }  // namespace

@@ -360,5 +360,109 @@ TEST(DataReaderTest, FailedLoadsLogOneErrorLinePerProblem) {
   }
 }
 
+// Reads one key of a small object with read, returning every error the reader reported.
+template <class Read>
+std::vector<std::string> ErrorsOf(const std::string& text, Read read) {
+  std::vector<std::string> errors;
+  ReadDataText(
+      text, "data/x.json",
+      [&](DataReader& r) {
+        read(r);
+        return r.Finish();
+      },
+      errors);
+  return errors;
+}
+
+TEST(DataReaderTest, TextsMustHoldSomethingAndNoControlCharacters) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {R"({"name": ""})", "data/x.json: name: must not be empty"},
+      {R"({"name": " \t\n"})", "data/x.json: name: holds nothing but blanks"},
+      {R"({"name": 3})", "data/x.json: name: expected text, found the integer 3"},
+      {R"({})", R"(data/x.json: missing required field "name")"},
+      {R"({"name": "Ace\u0000"})", "data/x.json: name: holds the control character U+0000 at byte 3"},
+      {R"({"name": "A\rce"})", "data/x.json: name: holds the control character U+000D at byte 1"},
+      {R"({"name": "A\u007Fce"})", "data/x.json: name: holds the control character U+007F at byte 1"},
+      {R"({"name": "Ace", "aliases": ["A", ""]})", "data/x.json: aliases[1]: must not be empty"},
+      {R"({"name": "Ace", "aliases": "A"})", R"(data/x.json: aliases: expected an array, found text "A")"},
+  };
+  for (const Case& c : cases) {
+    std::string name = "kept";
+    std::vector<std::string> aliases;
+    const auto errors = ErrorsOf(c.text, [&](DataReader& r) {
+      r.Text("name", name);
+      r.Text("aliases", aliases, Presence::Optional);
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.text;
+    if (c.text.find("aliases") == std::string::npos) {
+      EXPECT_EQ(name, "kept") << c.text;
+    }
+  }
+  std::string plain;
+  EXPECT_EQ(ErrorsOf(R"({"note": "a\u0001"})", [&](DataReader& r) { r.Optional("note", plain); }),
+            std::vector<std::string>{"data/x.json: note: holds the control character U+0001 at byte 1"})
+      << "every text of a file is checked, not only names";
+  std::string shown;
+  EXPECT_TRUE(
+      ErrorsOf(R"({"line": "Game\tOver\nAgain"})", [&](DataReader& r) { r.Text("line", shown); }).empty());
+  EXPECT_EQ(shown, "Game\tOver\nAgain") << "tabs and line breaks are text";
+}
+
+TEST(DataReaderTest, DuplicateKeysAreReportedAtEveryDepth) {
+  auto loaded = LoadDataText(R"({"heroes": [{"name": "A", "name": "B",
+      "upgrades": {"health": [{"cost": 1, "cost": 2}]}, "stats": {"hp": 1, "hp": 2}}], "heroes": []})",
+                             kFileName, ReadHeroList);
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.errors, (std::vector<std::string>{
+                               R"(data/heroes.json: duplicate key "heroes")",
+                               R"(data/heroes.json: heroes[0]: duplicate key "name")",
+                               R"(data/heroes.json: heroes[0].stats: duplicate key "hp")",
+                               R"(data/heroes.json: heroes[0].upgrades.health[0]: duplicate key "cost")",
+                           }));
+}
+
+TEST(DataReaderTest, AnArrayKeepingGoodElementsLeavesOutOnlyTheBadOnes) {
+  std::vector<UpgradeStep> steps = {UpgradeStep{99, 9.0f}};
+  bool allGood = true;
+  const auto errors = ErrorsOf(
+      R"({"steps": [{"cost": 1}, {"cost": -1}, 5, {"cost": 3, "extra": 1}, {"cost": 4}, {"cost": 5, "cost": 6}]})",
+      [&](DataReader& r) { allGood = r.ArrayKeepingGood("steps", steps, ReadUpgradeStep); });
+  EXPECT_FALSE(allGood);
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].cost, 1);
+  EXPECT_EQ(steps[1].cost, 4);
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "data/x.json: steps[1].cost: -1 is below the minimum 0",
+                        "data/x.json: steps[2]: expected an object, found the integer 5",
+                        R"(data/x.json: steps[3]: unknown key "extra")",
+                        R"(data/x.json: steps[5]: duplicate key "cost")",
+                    }));
+}
+
+TEST(DataReaderTest, FreeKeysSkippedKeysAndElementErrorsAreTheLoadersToUse) {
+  std::vector<std::string> keys;
+  const auto errors =
+      ErrorsOf(R"({"menu/play": "Play", "b": 2, "depends": 3, "notes": ["C4", "X9"]})", [&](DataReader& r) {
+        for (std::string_view key : r.Keys()) keys.emplace_back(key);
+        std::string play;
+        r.Text("menu/play", play);
+        r.Skip("depends");
+        r.Skip("absent");
+        std::vector<std::string> notes;
+        r.Text("notes", notes);
+        r.Error("notes", 1, "not a note");
+      });
+  EXPECT_EQ(keys, (std::vector<std::string>{"menu/play", "b", "depends", "notes"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"data/x.json: notes[1]: not a note",
+                                              R"(data/x.json: unknown key "b")"}))
+      << "listing keys reads none of them; a skipped key is not unknown";
+  EXPECT_EQ(DataReader::EntryPath("terms", "menu/play"), R"(terms["menu/play"])");
+  EXPECT_EQ(DataReader::EntryPath("", "name"), "name");
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/data_file.h"
+#include "support/temp_folder.h"
 #include "support/test_world.h"
 
 using engine::Translations;
@@ -75,10 +77,10 @@ TEST(Translations, RejectBadTablesNamingTheFileAndTheField) {
     const char* content;
     const char* field;
   } cases[] = {
-      {"a_broken.json", "{\"language\": ", "(file)"},
-      {"b_unknown.json", R"({"language": "X", "terms": {}, "colour": 1})", "colour"},
-      {"c_nolanguage.json", R"({"terms": {}})", "language"},
-      {"d_number.json", R"({"language": "Y", "terms": {"menu/play": 3}})", "terms.menu/play"},
+      {"a_broken.json", "{\"language\": ", "line 1"},
+      {"b_unknown.json", R"({"language": "X", "terms": {}, "colour": 1})", R"(unknown key "colour")"},
+      {"c_nolanguage.json", R"({"terms": {}})", R"(missing required field "language")"},
+      {"d_number.json", R"({"language": "Y", "terms": {"menu/play": 3}})", R"(terms["menu/play"])"},
       {"e_english.json", R"({"language": "English", "terms": {"menu/play": "Play", "menu/back": "Back"}})",
        ""},
       {"f_french.json", R"({"language": "French", "terms": {"menu/play": "Jouer"}})", ""},
@@ -90,10 +92,60 @@ TEST(Translations, RejectBadTablesNamingTheFileAndTheField) {
     if (!*c.field) continue;
     EXPECT_TRUE(t.log().Contains((dir / c.file).string() + ": " + c.field)) << c.file;
   }
-  EXPECT_TRUE(t.log().Contains((dir / "f_french.json").string() + ": terms.menu/back: missing"));
+  EXPECT_TRUE(t.log().Contains((dir / "f_french.json").string() + R"(: terms["menu/back"]: missing)"));
   EXPECT_THAT(tr.languages(), testing::ElementsAre("English", "French")) << "bad files are skipped whole";
   EXPECT_FALSE(tr.LoadFolder((dir / "nowhere").string()));
   std::filesystem::remove_all(dir);
+}
+
+TEST(Translations, RejectDuplicatesEmptyTextsAndBadKeysNamingTheFileAndTheField) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const char* file = "data/i18n/Klingon.json";
+  const Case cases[] = {
+      {R"({"language": "K", "language": "L", "terms": {}})",
+       R"(data/i18n/Klingon.json: duplicate key "language")"},
+      {R"({"language": "K", "terms": {"menu/play": "a", "menu/play": "b"}})",
+       R"(data/i18n/Klingon.json: terms: duplicate key "menu/play")"},
+      {R"({"language": "", "terms": {}})", "data/i18n/Klingon.json: language: must not be empty"},
+      {R"({"language": "K", "code": " ", "terms": {}})",
+       "data/i18n/Klingon.json: code: holds nothing but blanks"},
+      {R"({"language": "K", "terms": {"menu/play": ""}})",
+       R"(data/i18n/Klingon.json: terms["menu/play"]: must not be empty)"},
+      {R"({"language": "K", "terms": {"": "Play"}})", "data/i18n/Klingon.json: terms: a term needs a name"},
+      {R"({"language": "K", "terms": {"menu/play": "Pl\u0000ay"}})",
+       R"(data/i18n/Klingon.json: terms["menu/play"]: holds the control character U+0000 at byte 2)"},
+      {R"({"language": "K", "terms": ["Play"]})",
+       "data/i18n/Klingon.json: terms: expected an object, found an array of 1 item"},
+      {R"({"language": "K"})", R"(data/i18n/Klingon.json: missing required field "terms")"},
+      {"{\"language\": \"K\", \"terms\": {\"menu/play\": \"\xc3\"}}",
+       "data/i18n/Klingon.json: line 1, column 44: syntax error while parsing value - invalid string: "
+       "ill-formed UTF-8 byte"},
+  };
+  for (const Case& c : cases) {
+    auto loaded = engine::LoadDataText<Translations::Table>(c.text, file, &Translations::ReadTable);
+    EXPECT_FALSE(loaded.ok()) << c.text;
+    EXPECT_EQ(loaded.errors, std::vector<std::string>{c.error}) << c.text;
+  }
+  auto good = engine::LoadDataText<Translations::Table>(
+      R"({"language": "K", "code": "tlh", "terms": {"menu/play": "Game\nOver"}})", file,
+      &Translations::ReadTable);
+  ASSERT_TRUE(good.ok()) << good.errors.front();
+  EXPECT_EQ(good.value->terms.at("menu/play"), "Game\nOver") << "a line break is text";
+}
+
+TEST(Translations, ASecondFileForALoadedLanguageIsSkippedAndNamed) {
+  TestWorld t;
+  const testing_support::TempFolder dir;
+  std::ofstream(dir.path() / "a.json") << R"({"language": "English", "terms": {"menu/play": "Play"}})";
+  std::ofstream(dir.path() / "b.json") << R"({"language": "English", "terms": {"menu/play": "Go"}})";
+  Translations tr;
+  EXPECT_FALSE(tr.LoadFolder(dir.path().string()));
+  EXPECT_TRUE(t.log().Contains((dir.path() / "b.json").string() +
+                               R"(: language: "English" is already loaded from )"));
+  EXPECT_EQ(tr.Get("menu/play"), "Play") << "the first file stays";
 }
 
 }  // namespace

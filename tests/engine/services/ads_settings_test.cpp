@@ -41,6 +41,11 @@ TEST(AdsSettingsTest, BadDataNamesTheField) {
       {file("", R"(, "colour": "red")"), "second: unknown key \"colour\""},
       {R"({"first": {)" + ids + R"(}, "second": {}, "third": {}})",
        "second: missing required field \"gameId\""},
+      {file("", R"(, "behaviour": {"length": 1e308})"), "ads.json: second.behaviour.length: 1e+308 is above"},
+      {R"({"first": {)" + ids + R"(}, "second": {"gameId": ""}, "third": {}})",
+       "ads.json: second.gameId: must not"},
+      {file(R"(, "rewardType": " ")", ""), "ads.json: first.rewardType: holds nothing but blanks"},
+      {file("", R"(, "gameId": "h")"), "ads.json: second: duplicate key \"gameId\""},
   };
   for (const Case& c : cases) {
     const LoadResult<AdsSettings> loaded = LoadDataText(c.text, "ads.json", ReadAdsSettings);
