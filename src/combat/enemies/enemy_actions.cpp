@@ -173,20 +173,21 @@ void EnemyActions::SetVelocity(engine::Vector3 velocity) {
 
 bool EnemyActions::Grounded() const { return isGrounded; }
 
-bool EnemyActions::IsGrounded() {
-  if (IsType(AllEnemyTypes::Boss_2_9)) return isGrounded = true;
+bool EnemyActions::IsGrounded() const {
+  if (IsType(AllEnemyTypes::Boss_2_9)) return true;
   engine::CapsuleCollider* body = capsule.Get();
   const engine::Vector3 centre = body ? body->center : engine::Vector3::zero();
   const float length = (body ? body->height : 0) / 2 + 0.1f;
   const engine::Vector3 from = transform().position() + centre;
-  bool hit = false;
   for (const engine::RaycastHit& h :
        engine::Physics::RaycastAll(from, engine::Vector3::down(), length, engine::LayerMask::kEverything,
-                                   engine::QueryTriggers::Ignore)) {
-    if (!h.collider || h.collider->gameObject().GetComponentInParent<EnemyActions>() == this) continue;
-    hit = true;
-    break;
-  }
+                                   engine::QueryTriggers::Ignore))
+    if (h.collider && h.collider->gameObject().GetComponentInParent<EnemyActions>() != this) return true;
+  return false;
+}
+
+bool EnemyActions::TrackGround() {
+  const bool hit = IsGrounded();
   isGrounded = hit;
   if (!hit && jumped) leftGround_ = true;
   // The landing counts only once the body has been in the air, so the take-off does not end the jump.
@@ -278,7 +279,7 @@ engine::Routine EnemyActions::JumpSequence(float forwardVelocity, float upVeloci
   AgentOn(false);
   co_await engine::WaitForSeconds{0.25f};
   const float dir = static_cast<float>(currentDirection);
-  for (int step = 0; IsGrounded() && rb && step < 50; ++step) {
+  for (int step = 0; TrackGround() && rb && step < 50; ++step) {
     AgentOn(false);
     rb->SetVelocity({forwardVelocity * dir, upVelocity, 0});
     co_await engine::WaitForFixedUpdate{};
@@ -292,7 +293,7 @@ engine::Routine EnemyActions::JumpSequence(float forwardVelocity, float upVeloci
   while (!isGrounded) co_await engine::NextFrame{};
   AnimBool("Jump", false);
   AnimTrigger("Land");
-  while (!IsGrounded()) co_await engine::WaitForFixedUpdate{};
+  while (!TrackGround()) co_await engine::WaitForFixedUpdate{};
   gameObject().layer = PhysicsLayers::kEnemy;
   GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
   if (UnitAnimator* a = Anim()) a->ShowDustEffectLand();

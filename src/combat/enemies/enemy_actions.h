@@ -181,8 +181,12 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   // Asks for a walking velocity for the next physics step; zero in the no-movement states.
   void Move(engine::Vector3 direction, float speed);
   void SetVelocity(engine::Vector3 velocity);
-  // A downward ray from the capsule centre that ignores this unit's own colliders and triggers.
-  bool IsGrounded();
+  // A downward ray from the capsule centre that ignores this unit's own colliders and triggers; asking
+  // changes nothing.
+  bool IsGrounded() const;
+  // Stores IsGrounded in isGrounded and, once the body of a jump has been in the air, lands the jump;
+  // the unit's frame and its jump watch the ground through it.
+  bool TrackGround();
   void Ready();
   void EnableWalk() { canWalk = true; }
   void GetReadyToWalkKnocked() { canWalkKnocked = true; }

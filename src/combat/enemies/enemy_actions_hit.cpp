@@ -185,7 +185,7 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Handle<engine::GameObjec
   const float dt = engine::Time::FixedDeltaTime();
   float waited = 0;
   // Scaled by the physics step rather than the frame time, so the flight does not depend on the frame rate.
-  while (rb && !isBossAI && IsGrounded() && waited < kKnockdownWaitLimit) {
+  while (rb && !isBossAI && TrackGround() && waited < kKnockdownWaitLimit) {
     rb->AddForce({dt * KnockbackForce * 2200 * static_cast<float>(-dir), KnockdownUpForce * 3500 * dt, 0});
     co_await engine::WaitForFixedUpdate{};
     waited += dt;
@@ -197,7 +197,7 @@ engine::Routine EnemyActions::KnockDownSequence(engine::Handle<engine::GameObjec
   gameObject().layer = PhysicsLayers::kEnemy;
   AnimTrigger("KnockDown_Down");
   co_await engine::NextFrame{};
-  while (!IsGrounded() && waited < kKnockdownWaitLimit) {
+  while (!TrackGround() && waited < kKnockdownWaitLimit) {
     co_await engine::WaitForFixedUpdate{};
     waited += dt;
   }

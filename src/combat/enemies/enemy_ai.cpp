@@ -65,7 +65,7 @@ RANGE EnemyAI::GetDistanceToTarget() {
 void EnemyAI::Update() {
   if (!GameManager::instance || !GameManager::instance->gameStarted) return;
   if (developerMode && engine::Input::GetKeyDown(engine::Key::P)) PickupWeapon();
-  isGrounded = IsGrounded();
+  TrackGround();
   if (gotHit) {
     if (canPickUpWeapon) {
       CancelInvoke("PickupWeapon");

@@ -57,7 +57,7 @@ engine::Routine EnemyAI::KnockDownSequenceAI(engine::Handle<engine::GameObject> 
   }
   AnimTrigger("KnockDown_Down");
   for (int check = 0; check < 10; ++check) {
-    if (IsGrounded()) continue;
+    if (TrackGround()) continue;
     if (rb) rb->SetVelocity({0, -kSlamSpeed, 0});
     co_await engine::WaitForSeconds{0.1f};
   }
@@ -65,7 +65,7 @@ engine::Routine EnemyAI::KnockDownSequenceAI(engine::Handle<engine::GameObject> 
   AnimReset("JumpKick");
   AnimBool("JumpKickActive", false);
   AnimTrigger("KnockDown_End");
-  while (!IsGrounded() && waited < kKnockdownWaitLimit) {
+  while (!TrackGround() && waited < kKnockdownWaitLimit) {
     gameObject().layer = PhysicsLayers::kFallingEnemy;
     if (rb && rb->velocity().y < 0) rb->SetVelocity({0, -5, 0});
     co_await engine::WaitForFixedUpdate{};

@@ -98,6 +98,7 @@ void PlayerCombat::FixedUpdate() {
   }
   RageStep();
   const bool grounded = IsGrounded();
+  if (grounded) EndJumpKick();
   if (animator) animator->SetAnimatorBool("isGrounded", grounded);
   if (PlayerMovement::TouchMode() && playerReadyToWalk)
     OnDirectionInputEvent({engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical")}, false);
@@ -166,22 +167,22 @@ void PlayerCombat::TurnToDir(DIRECTION dir) {
   transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::forward() * -Sign(dir)));
 }
 
-bool PlayerCombat::IsGrounded() {
+bool PlayerCombat::IsGrounded() const {
   auto* capsule = GetComponent<engine::CapsuleCollider>();
   const engine::Vector3 centre = capsule ? capsule->center : engine::Vector3::zero();
   const float length = (capsule ? capsule->height : 0) / 2 + 0.1f;
   const engine::Vector3 from = transform().position() + centre;
-  const bool hit =
-      engine::Physics::Raycast(from, engine::Vector3::down(), length,
-                               engine::LayerMask::GetMask({"Environment"})) ||
-      engine::Physics::Raycast(from, engine::Vector3::down(), length, engine::LayerMask::GetMask({"Item"}));
-  if (!hit) return false;
+  return engine::Physics::Raycast(from, engine::Vector3::down(), length,
+                                  engine::LayerMask::GetMask({"Environment"})) ||
+         engine::Physics::Raycast(from, engine::Vector3::down(), length, engine::LayerMask::GetMask({"Item"}));
+}
+
+void PlayerCombat::EndJumpKick() {
   if (animator) {
     animator->RemoveTriggerNow("JumpKick");
     animator->SetAnimatorBool("JumpKickActive", false);
   }
   if (state() == UNITSTATE::JUMPKICK) SetState(UNITSTATE::IDLE);
-  return true;
 }
 
 const EnemyAI* PlayerCombat::NearestEnemyInFront() const {

@@ -148,7 +148,10 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void NormalTime();
   void SetVelocity(engine::Vector3 velocity);
   void TurnToDir(DIRECTION dir);
-  bool IsGrounded();
+  // A downward ray from the capsule centre meets the floor or an item; asking changes nothing.
+  bool IsGrounded() const;
+  // On the ground a jump kick is over: its trigger and flag are cleared and a kicking hero is idle.
+  void EndJumpKick();
   // A registered active enemy in front of the hero, nearer than GroundAttackDistance, lies on the ground.
   bool NearbyEnemyDown() const;
 

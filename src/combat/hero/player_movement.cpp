@@ -79,17 +79,14 @@ void PlayerMovement::FixedUpdate() {
   }
   // The ground probe reaches below the feet, so it still touches the floor on the steps right
   // after take-off; a jump lands only once the body no longer rises.
-  if (jumpInProgress && rb->velocity().y <= 0) {
-    bool landed = false;
-    if (GroundTest(landed)) {
-      if (!landed) HasLanded();
-      return;
-    }
+  if (jumpInProgress && rb->velocity().y <= 0 && GroundTest()) {
+    if (jumpInProgress) HasLanded();
+    return;
   }
   if (TouchMode() && !autoWalkToEnd) OnDirectionInputEvent({Axis("Horizontal"), Axis("Vertical")}, false);
   if (State() == UNITSTATE::LAND && engine::Time::GameTime() - landTime > landRecoveryTime)
     SetState(UNITSTATE::IDLE);
-  const bool grounded = IsGrounded();
+  const bool grounded = GroundTest();
   SetBool("isGrounded", grounded);
   if (grounded) SetBool("Falling", false);
   if (player && player->grabbedEnemy) return;
@@ -155,31 +152,29 @@ void PlayerMovement::AirMove() {
   rb->SetVelocity({x, v.y - down, z});
 }
 
-bool PlayerMovement::GroundTest(bool& landed) {
-  landed = false;
+bool PlayerMovement::IsGrounded() const {
   if (GameManager::instance && GameManager::instance->gameOver) return false;
   const engine::Vector3 p = transform().position();
   const float radius = capsule ? capsule->radius : 0.5f;
-  if (!engine::Physics::CheckCapsule(p + engine::Vector3::up() * (radius - 0.1f), p, 0.2f, CollisionLayer)) {
+  return engine::Physics::CheckCapsule(p + engine::Vector3::up() * (radius - 0.1f), p, 0.2f, CollisionLayer);
+}
+
+bool PlayerMovement::GroundTest() {
+  if (GameManager::instance && GameManager::instance->gameOver) return false;
+  if (!IsGrounded()) {
     notGrounded = true;
     return false;
   }
   if (notGrounded) {
     notGrounded = false;
     HasLanded();
-    landed = true;
   }
   return true;
 }
 
-bool PlayerMovement::IsGrounded() {
-  bool landed = false;
-  return GroundTest(landed);
-}
-
 void PlayerMovement::OnInputEvent(const std::string& action, BUTTONSTATE state) {
   if (!InMovementState() || isDead) return;
-  if (action == "Jump" && state == BUTTONSTATE::PRESS && IsGrounded() && State() != UNITSTATE::JUMPING)
+  if (action == "Jump" && state == BUTTONSTATE::PRESS && GroundTest() && State() != UNITSTATE::JUMPING)
     JumpNextFixedUpdate = true;
   if (action == "Run") SetState(UNITSTATE::RUN);
 }
@@ -194,7 +189,7 @@ void PlayerMovement::OnDirectionInputEvent(engine::Vector2 inputVector, bool dou
     SetDirection(static_cast<DIRECTION>(engine::Mathf::RoundToInt(engine::Mathf::Sign(-inputDirection.x))));
   }
   inputDirection = inputVector;
-  if (doubleTapActive && IsGrounded() && inputVector.x != 0) SetState(UNITSTATE::RUN);
+  if (doubleTapActive && GroundTest() && inputVector.x != 0) SetState(UNITSTATE::RUN);
 }
 
 void PlayerMovement::SetDirection(DIRECTION dir) {

@@ -64,7 +64,8 @@ class PlayerMovement : public engine::Component {
 
   void OnInputEvent(const std::string& action, BUTTONSTATE state);
   void OnDirectionInputEvent(engine::Vector2 inputVector, bool doubleTapActive);
-  bool IsGrounded();
+  // The feet touch a floor layer (never once the game is over); asking changes nothing.
+  bool IsGrounded() const;
   void Jump();
   void HasLanded();
   void SetDirection(DIRECTION dir);
@@ -80,8 +81,9 @@ class PlayerMovement : public engine::Component {
   UNITSTATE State() const;
   void SetState(UNITSTATE s);
   bool InMovementState() const;
-  // The ground test; landed tells whether it ran the landing itself.
-  bool GroundTest(bool& landed);
+  // IsGrounded, and the landing of a fall that has just ended there: the physics step's test, and a
+  // jump or run press's (a press on touching down lands first).
+  bool GroundTest();
   void GroundMove();
   void AutoWalk();
   void AirMove();
