@@ -245,7 +245,7 @@ void PlayerCombat::Dispatch(const std::string& action) {
     return;
   }
   if (resetComboChainOnChangeCombo && action != lastAttackInput) attackNum = -1;
-  if (punch && isGrounded) return PunchChain();
+  if (punch && isGrounded) return ChainAttack(true);
   if ((punch || kick) && !isGrounded) {
     if (JumpKickData.animTrigger.empty()) return;
     Invoke("LeaveGrab", 0.2f);
@@ -253,7 +253,7 @@ void PlayerCombat::Dispatch(const std::string& action) {
     StartCoroutine(JumpKickInProgress(), "JumpKickInProgress");
     return;
   }
-  if (kick && isGrounded && !hasCrate) return KickChain();
+  if (kick && isGrounded && !hasCrate) return ChainAttack(false);
   if (kick && isGrounded && hasCrate && !continueKickCombo &&
       attackNum < static_cast<int>(KickCombo.size()) - 1) {
     Invoke("LeaveGrab", 0.2f);
@@ -266,52 +266,32 @@ bool PlayerCombat::ContinueChain(const std::vector<DamageObject>& chain, bool ar
          attackNum < static_cast<int>(chain.size()) - 1;
 }
 
-void PlayerCombat::PunchChain() {
-  if (!lastHitWasPunch) lastAttackTime = Now() - 5;
-  bool next = false;
-  if (lastAttack) {
-    if (Now() < lastAttackTime + lastAttack->duration) return;
-    lastHitWasPunch = true;
-    next = ContinueChain(PunchCombo, continuePunchCombo);
-  } else {
-    lastHitWasPunch = true;
-  }
-  if (next) {
-    attackNum += 1;
-  } else {
-    if (PunchComboSet.empty()) return;
-    attackNum = 0;
-    const int last = static_cast<int>(PunchComboSet.size()) - 1;
-    const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(punchHitIndex, 0, last);
-    PunchCombo = PunchComboSet[static_cast<size_t>(i)].combo;
-  }
-  if (attackNum >= static_cast<int>(PunchCombo.size())) return;
-  Invoke("LeaveGrab", 0.2f);
-  doAttack(PunchCombo[static_cast<size_t>(attackNum)], UNITSTATE::PUNCH, "Punch");
+PlayerCombat::Chain PlayerCombat::ChainOf(bool punch) {
+  if (punch) return {PunchComboSet, PunchCombo, punchHitIndex, continuePunchCombo, UNITSTATE::PUNCH, "Punch"};
+  return {KickComboSet, KickCombo, kickHitIndex, continueKickCombo, UNITSTATE::KICK, "Kick"};
 }
 
-void PlayerCombat::KickChain() {
-  if (lastHitWasPunch) lastAttackTime = Now() - 5;
+void PlayerCombat::ChainAttack(bool punch) {
+  const Chain chain = ChainOf(punch);
+  if (lastHitWasPunch != punch) lastAttackTime = Now() - 5;
   bool next = false;
   if (lastAttack) {
     if (Now() < lastAttackTime + lastAttack->duration) return;
-    lastHitWasPunch = false;
-    next = ContinueChain(KickCombo, continueKickCombo);
-  } else {
-    lastHitWasPunch = false;
+    next = ContinueChain(chain.steps, chain.armed);
   }
+  lastHitWasPunch = punch;
   if (next) {
     attackNum += 1;
   } else {
-    if (KickComboSet.empty()) return;
+    if (chain.sets.empty()) return;
     attackNum = 0;
-    const int last = static_cast<int>(KickComboSet.size()) - 1;
-    const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(kickHitIndex, 0, last);
-    KickCombo = KickComboSet[static_cast<size_t>(i)].combo;
+    const int last = static_cast<int>(chain.sets.size()) - 1;
+    const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(chain.setIndex, 0, last);
+    chain.steps = chain.sets[static_cast<size_t>(i)].combo;
   }
-  if (attackNum >= static_cast<int>(KickCombo.size())) return;
+  if (attackNum >= static_cast<int>(chain.steps.size())) return;
   Invoke("LeaveGrab", 0.2f);
-  doAttack(KickCombo[static_cast<size_t>(attackNum)], UNITSTATE::KICK, "Kick");
+  doAttack(chain.steps[static_cast<size_t>(attackNum)], chain.state, chain.input);
 }
 
 void PlayerCombat::doAttack(const DamageObject& damageObject, UNITSTATE attackState,
@@ -351,12 +331,12 @@ void PlayerCombat::Ready() {
   const bool punch = continuePunchCombo, kick = continueKickCombo;
   if (punch || kick) {
     continuePunchCombo = continueKickCombo = false;
-    const std::vector<DamageObject>& chain = punch ? PunchCombo : KickCombo;
-    attackNum = attackNum == static_cast<int>(chain.size()) - 1 ? 0 : attackNum + 1;
-    if (attackNum >= 0 && attackNum < static_cast<int>(chain.size()) &&
-        !chain[static_cast<size_t>(attackNum)].animTrigger.empty())
-      doAttack(chain[static_cast<size_t>(attackNum)], punch ? UNITSTATE::PUNCH : UNITSTATE::KICK,
-               punch ? "Punch" : "Kick");
+    const Chain chain = ChainOf(punch);
+    const std::vector<DamageObject>& steps = chain.steps;
+    attackNum = attackNum == static_cast<int>(steps.size()) - 1 ? 0 : attackNum + 1;
+    if (attackNum >= 0 && attackNum < static_cast<int>(steps.size()) &&
+        !steps[static_cast<size_t>(attackNum)].animTrigger.empty())
+      doAttack(steps[static_cast<size_t>(attackNum)], chain.state, chain.input);
   }
   if (rb) rb->SetVelocity(engine::Vector3::zero());
   SetState(UNITSTATE::IDLE);

@@ -231,8 +231,19 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   engine::GameObject* HeldModel() const;
   void DestroyHeldModel();
   void CrateCheck();
-  void PunchChain();
-  void KickChain();
+  // The punch chain's or the kick chain's fields, as one chain sees them.
+  struct Chain {
+    std::vector<ComboSet>& sets;
+    std::vector<DamageObject>& steps;  // the set in use
+    int setIndex;                      // the set chosen when useAll is off
+    bool armed;                        // the next step is already queued
+    UNITSTATE state;
+    const char* input;
+  };
+  Chain ChainOf(bool punch);
+  // The next step of the punch or kick chain: it goes on within the chain's window, else a set is
+  // drawn afresh; switching between the chains starts the new one afresh.
+  void ChainAttack(bool punch);
   bool ContinueChain(const std::vector<DamageObject>& chain, bool armed) const;
   // Strikes every damageable unit in the hit box; the number of colliders found.
   size_t StrikeTargets(bool& counted);
