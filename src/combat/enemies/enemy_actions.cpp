@@ -6,6 +6,7 @@
 #include "combat/units/combos.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/health_system.h"
+#include "combat/units/knockdown_flight.h"
 #include "combat/hero/player_combat.h"
 #include "combat/hero/player_movement.h"
 #include "combat/units/physics_layers.h"
@@ -259,9 +260,7 @@ void EnemyActions::Ready() {
 }
 
 void EnemyActions::SlideStep(engine::Vector3 landing, engine::Vector3 restVelocity, float t) {
-  const float vy = rb ? rb->velocity().y : 0;
-  const float gdt = engine::Physics::gravity().y * engine::Time::FixedDeltaTime();
-  SetVelocity(engine::Vector3::Lerp({landing.x, vy + gdt, landing.z}, restVelocity, t));
+  SetVelocity(KnockdownFlight::SlideVelocity(landing, rb ? rb->velocity().y : 0, restVelocity, t));
 }
 
 engine::Routine EnemyActions::JumpSequence(float forwardVelocity, float upVelocity) {

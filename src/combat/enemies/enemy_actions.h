@@ -257,6 +257,8 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   void AgentOn(bool on);
   void SetDestinationToTarget();
   void SlideStep(engine::Vector3 landing, engine::Vector3 restVelocity, float t);
+  // The body as its knockdown flight drives it (enemy_actions_hit.cpp).
+  struct FlightBody;
 
   bool unitStarted_ = false;
   bool leftGround_ = false;  // the jump's body has been seen in the air

@@ -60,6 +60,8 @@ class EnemyAI : public EnemyActions {
   void CreateSuicideBomb();
 
  private:
+  // The body as a knockdown from outside flies it (enemy_ai_reactions.cpp).
+  struct OutsideFlightBody;
   void CrateSeeker();
   void StepBackFromHero();
   bool TypeRow();

@@ -255,6 +255,8 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   // Arms the hero with the weapon of the catalogue's pick-up at index; nothing when there is none.
   void EquipListedWeapon(size_t index);
   void RestartKnockDown(engine::GameObject* inflictor);
+  // The hero as its knockdown flight drives it (player_combat_knockdown.cpp).
+  struct FlightBody;
   void ShowDeathScreen(bool revive);
   void Tint(bool red, bool selfLit);
   float Now() const;
