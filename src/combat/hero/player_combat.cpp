@@ -1,31 +1,22 @@
 #include "combat/hero/player_combat.h"
 
-
-#include "combat/camera/cam_shake.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
-#include "combat/units/health_system.h"
-#include "combat/units/hit_box.h"
 #include "combat/hero/player_movement.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
-#include "combat/weapons/weapon_pickup.h"
 #include "core/saves/game_constants.h"
 #include "core/flow/game_manager.h"
-#include "core/audio/global_audio_player.h"
-#include "core/catalogue/inventory.h"
-#include "core/flow/score_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/mathf.h"
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
-#include "engine/scene/templates.h"
 
 void PlayerCombat::RegisterMethods(engine::MethodTable& m) {
   m.Add("Ready", &PlayerCombat::Ready);
@@ -105,7 +96,6 @@ void PlayerCombat::FixedUpdate() {
 }
 
 void PlayerCombat::Update() {
-  if (developerMode) DeveloperKeys();
   if (!grabbedEnemy) {
     TurnToDir(currentDirection);
     if (animator) isGrounded = animator->GetAnimatorBool("isGrounded");
@@ -116,45 +106,6 @@ void PlayerCombat::Update() {
 void PlayerCombat::LateUpdate() {
   if (state() == UNITSTATE::RUN) SetState(UNITSTATE::IDLE);
   CrateCheck();
-  if (!developerMode) return;
-  if (engine::Input::GetKeyDown(engine::Key::F)) {
-    if (animator) animator->SetAnimatorTrigger("SwingWeapon");
-    auto gun = std::make_shared<Weapon>();
-    gun->weaponToSpawnOnDestroy = "ProjectileGun";
-    gun->damageObject = DamageObject(PunchCombo.empty() ? 0 : PunchCombo.front().damage, &gameObject());
-    currentWeapon = gun;
-    if (animator) animator->SpawnProjectile("ProjectileGun");
-  }
-  if (engine::Input::GetKeyDown(engine::Key::S))
-    if (auto* health = GetComponent<HealthSystem>()) health->CurrentHp = health->MaxHp;
-}
-
-void PlayerCombat::DeveloperKeys() {
-  if (engine::Input::GetKeyDown(engine::Key::A)) {
-    if (playerMovement) playerMovement->walkSpeed = 10;
-    for (const auto& enemy : *EnemyManager::activeEnemies)
-      if (auto* health = enemy ? enemy->GetComponent<HealthSystem>() : nullptr)
-        health->SubstractHealth(10000);
-    godModeOn = true;
-  }
-  if (engine::Input::GetKeyDown(engine::Key::R)) RevivePlayer();
-  if (engine::Input::GetKeyDown(engine::Key::W)) EquipListedWeapon(kDeveloperWeapon);
-  if (engine::Input::GetKeyDown(engine::Key::B)) {
-    if (animator) animator->SetAnimatorTrigger("Boost");
-    BoostUp();
-  }
-  if (engine::Input::GetKeyDown(engine::Key::D)) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
-}
-
-void PlayerCombat::EquipListedWeapon(size_t index) {
-  const Inventory* inventory = Inventory::instance.Get();
-  if (!inventory || index >= inventory->allWeapons.size()) return;
-  // The weapon comes from a copy of its pick-up beside the hero; the copy goes again at once.
-  engine::GameObject* copy = engine::Templates::Instantiate(inventory->allWeapons[index],
-                                                            transform().position() + engine::Vector3{-0.2f, 0, 0});
-  if (!copy) return;
-  if (auto* pickUp = copy->GetComponent<WeaponPickup>()) pickUp->GiveWeaponToPlayer(gameObject());
-  engine::Destroy(copy);
 }
 
 void PlayerCombat::OnDirectionInputEvent(engine::Vector2 inputVector, bool) {

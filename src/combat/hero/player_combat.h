@@ -117,9 +117,9 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
                                        UNITSTATE::GRABING,    UNITSTATE::GRABKICK,    UNITSTATE::PICKUPITEM};
   std::vector<UNITSTATE> DefendStates{UNITSTATE::IDLE, UNITSTATE::DEFEND, UNITSTATE::WALK, UNITSTATE::RUN};
   bool godModeOn = false;
-  // Developer build: the developer keys work and a death offers the revive without a video.
+  // Developer build: the developer keys (HeroDeveloperKeys) work and a death offers the revive without
+  // a video.
   bool developerMode = false;
-  static constexpr size_t kDeveloperWeapon = 2;  // index of the listed weapon that key W hands out
 
   static void RegisterMethods(engine::MethodTable& methods);
   // Makes itself the level's player (GameManager.player).
@@ -251,9 +251,6 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void SpaceEnemy(engine::GameObject& enemy, int index);
   void HitPause(bool knockDown);
   void RageStep();
-  void DeveloperKeys();
-  // Arms the hero with the weapon of the catalogue's pick-up at index; nothing when there is none.
-  void EquipListedWeapon(size_t index);
   void RestartKnockDown(engine::GameObject* inflictor);
   // The hero as its knockdown flight drives it (player_combat_knockdown.cpp).
   struct FlightBody;

@@ -11,6 +11,7 @@
 #include "content/templates/catalogue_content.h"
 #include "core/catalogue/inventory.h"
 #include "core/developer/fps_counter.h"
+#include "core/developer/hero_developer_keys.h"
 #include "core/flow/game_manager.h"
 #include "core/saves/game_constants.h"
 #include "engine/input/scripted_input.h"
@@ -112,7 +113,7 @@ TEST_F(DeveloperKeys, FFiresTheTestGunWithTheFirstPunchesDamage) {
 // The catalogue hands weapons out as their pick-ups; key W arms the hero with the third.
 TEST_F(DeveloperKeys, TheListedWeaponsArePickUpsAndWArmsTheHeroWithTheThird) {
   const std::vector<std::string>& listed = Inventory::instance->allWeapons;
-  ASSERT_GT(listed.size(), PlayerCombat::kDeveloperWeapon);
+  ASSERT_GT(listed.size(), HeroDeveloperKeys::kDeveloperWeapon);
   for (const std::string& name : listed) {
     engine::GameObject* made = engine::Templates::Instantiate(name);
     ASSERT_NE(made, nullptr) << name;
@@ -124,7 +125,7 @@ TEST_F(DeveloperKeys, TheListedWeaponsArePickUpsAndWArmsTheHeroWithTheThird) {
   hero().developerMode = true;
   PressKey(engine::Key::W);
   ASSERT_TRUE(hero().currentWeapon);
-  const std::string& third = listed[PlayerCombat::kDeveloperWeapon];
+  const std::string& third = listed[HeroDeveloperKeys::kDeveloperWeapon];
   EXPECT_EQ("Pickup" + hero().currentWeapon->weaponName, third);
   EXPECT_EQ(arena.Count(third + "(Clone)"), 0) << "the pick-up copy is gone";
 }
