@@ -80,7 +80,7 @@ void EnemyActions::SetDestinationToTarget() {
 }
 
 void EnemyActions::OnStart() {
-  if (!IsType(AllEnemyTypes::Boss_3_6)) currentWeapon.reset();
+  if (!bossTraits.keepsStartWeapon) currentWeapon.reset();
   if (pickARandomName) enemyName = GetRandomName();
   enemyCombo = GetComponent<Combos>();
   if (isBossAI) {
@@ -142,7 +142,7 @@ std::string EnemyActions::GetRandomName() {
 }
 
 void EnemyActions::LookAtTarget(engine::GameObject* t) {
-  if (!triggered || IsType(AllEnemyTypes::Boss_2_9) || jumped || !t) return;
+  if (!triggered || bossTraits.holdsFacing || jumped || !t) return;
   currentDirection = t->transform().position().x >= transform().position().x ? 1 : -1;
   SetAnimDirection();
   const engine::Vector3 want =
@@ -175,7 +175,7 @@ void EnemyActions::SetVelocity(engine::Vector3 velocity) {
 bool EnemyActions::Grounded() const { return isGrounded; }
 
 bool EnemyActions::IsGrounded() const {
-  if (IsType(AllEnemyTypes::Boss_2_9)) return true;
+  if (bossTraits.alwaysGrounded) return true;
   engine::CapsuleCollider* body = capsule.Get();
   const engine::Vector3 centre = body ? body->center : engine::Vector3::zero();
   const float length = (body ? body->height : 0) / 2 + 0.1f;
@@ -205,7 +205,7 @@ bool EnemyActions::TrackGround() {
 void EnemyActions::WalkTo(float proximityRange, float movementMargin, bool useFathFinding) {
   if (axeStuck) return;
   if (!IsGrounded() || !triggered || enemyState == UNITSTATE::ATTACK || !canWalk || !canWalkKnocked) return;
-  if (!IsType(AllEnemyTypes::Boss_2_9)) LookAtTarget(target.Get());
+  LookAtTarget(target.Get());
   enemyState = UNITSTATE::WALK;
   const engine::Vector3 own = transform().position(), aim = target->transform().position();
   engine::Vector3 d = aim - own;

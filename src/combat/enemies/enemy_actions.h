@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemies/boss_traits.h"
 #include "combat/units/damage_object.h"
 #include "combat/enemies/enemy_tactic.h"
 #include "combat/units/gender.h"
@@ -35,7 +36,8 @@ struct Weapon;
 // (enemy_actions*.cpp for the body, enemy_ai*.cpp for the decisions).
 class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
  public:
-  // The special behaviour of a body; the boss values pair a body with its boss script.
+  // The special behaviour of a body; the boss values pair a body with its boss script, whose departures
+  // from the plain rules are the body's bossTraits.
   enum class AllEnemyTypes : int32_t {
     Normal = 0,
     SuicideBomber = 1,
@@ -57,6 +59,7 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   static inline engine::Event<engine::GameObject*> OnUnitDestroy;
 
   bool isBossAI = false;
+  BossTraits bossTraits;
   bool lockCameraForBoss = false;
   engine::Vector3 lockCameraPos;
   bool useCombo = false;

@@ -36,15 +36,10 @@ bool EnemyActions::AttackGate() {
     lastAttack.reset();
     if (!Contains(attackStates, enemyState)) return false;
   }
-  const bool bossAxe = IsType(AllEnemyTypes::Boss_1_6);
-  if (distanceToTarget.y > 1.1f) {
-    if (!bossAxe || axeStuck) return false;
-  } else if ((bossAxe || IsType(AllEnemyTypes::Boss_3_6)) && axeStuck) {
-    return false;
-  }
+  if (distanceToTarget.y > 1.1f && (!bossTraits.attacksHeroAbove || axeStuck)) return false;
+  if (axeStuck && bossTraits.noAttackWhileAxeStuck) return false;
   if (jumped) return false;
-  const bool attacksDowned =
-      IsType(AllEnemyTypes::Crate) || IsType(AllEnemyTypes::Boss_2_4) || IsType(AllEnemyTypes::Boss_2_9);
+  const bool attacksDowned = IsType(AllEnemyTypes::Crate) || bossTraits.attacksKnockedDownHero;
   if (HeroState(playerCombat.Get()) == UNITSTATE::KNOCKDOWN && !attacksDowned) return false;
   if (playerMovement && playerMovement->jumpInProgress && !AttackPlayerAirborne) return false;
   return true;
@@ -254,7 +249,7 @@ void EnemyActions::StrikeVictims(const std::vector<engine::Collider*>& colliders
       addedScoreToCounter = true;
     }
     hitCounter += 1;
-    if (!IsType(AllEnemyTypes::Boss_1_6)) AgentOn(false);
+    if (!bossTraits.walksWhileStriking) AgentOn(false);
     auto* victim = collider->gameObject().GetComponentInParent<IDamagable<DamageObject>>();
     // An object with several colliders in the box is struck once per check.
     if (!victim || victim == this || std::find(struck.begin(), struck.end(), victim) != struck.end())

@@ -93,8 +93,7 @@ void EnemyActions::Hit(DamageObject& d) {
     return;
   }
   TurnToDir(KnockdownFlight::SideOf(d.inflictor, transform().position().x));
-  if (IsType(AllEnemyTypes::Boss_2_4) || IsType(AllEnemyTypes::Boss_2_9) ||
-      IsType(AllEnemyTypes::Boss_3_12)) {
+  if (bossTraits.shrugsOffBlows) {
     Invoke("Ready", hitRecoveryTime);
     return;
   }
@@ -134,8 +133,7 @@ void EnemyActions::PushHitReaction(const DamageObject& d) {
   enemyState = UNITSTATE::HIT;
   if (d.inflictor) LookAtTarget(d.inflictor.Get());
   if (UnitAnimator* a = Anim()) a->AddForce(-KnockbackForce);
-  const bool keepsTactic =
-      IsType(AllEnemyTypes::Crate) || IsType(AllEnemyTypes::Boss_2_9) || IsType(AllEnemyTypes::Boss_3_6);
+  const bool keepsTactic = IsType(AllEnemyTypes::Crate) || bossTraits.keepsTacticWhenHit;
   if (enemyTactic != ENEMYTACTIC::ENGAGE && !keepsTactic) EnemyManager::setAgressive(&gameObject());
   Invoke("Ready", hitRecoveryTime);
 }

@@ -150,9 +150,9 @@ void EnemyAI::ThrowNew(const char* name, const char* trigger) {
 void EnemyAI::AI() {
   if (rb && rb->velocity().magnitude() > 10) rb->SetVelocity(engine::Vector3::zero());
   if (grabbed) return;
-  if (!IsType(AllEnemyTypes::Boss_2_9) && weaponBoneParent && weaponBoneParent->transform().childCount() == 0)
+  if (!bossTraits.keepsWeaponWithoutModel && weaponBoneParent && weaponBoneParent->transform().childCount() == 0)
     currentWeapon.reset();
-  if (triggered && !IsType(AllEnemyTypes::Boss_3_12)) LookAtTarget(target.Get());
+  if (triggered && !bossTraits.turnsOnlyWhileWalking) LookAtTarget(target.Get());
   if (IsType(AllEnemyTypes::AxeMan) && Now() - lastAttackTime > weaponAttackInterval + 3 &&
       range != RANGE::ATTACKRANGE &&
       std::abs(transform().position().z - target->transform().position().z) < 0.3f) {
@@ -270,7 +270,7 @@ void EnemyAI::MovementStep() {
 }
 
 void EnemyAI::AttackInRange() {
-  if (IsType(AllEnemyTypes::Boss_1_6) && !(axeStuck || spinningBoss)) return;
+  if (bossTraits.closeAttacksOnlyStuckOrSpinning && !(axeStuck || spinningBoss)) return;
   if (!isBossAI && currentWeapon && Now() - lastAttackTime > 1)
     ATTACK(true, currentWeapon->damageObject.animTrigger);
   if (Now() - lastAttackTime > attackInterval) {
