@@ -7,8 +7,6 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/health_system.h"
 #include "combat/units/knockdown_flight.h"
-#include "combat/hero/player_combat.h"
-#include "combat/hero/player_movement.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "core/audio/audio_manager.h"
@@ -95,7 +93,7 @@ void EnemyActions::OnStart() {
     target = engine::GameObject::FindWithTag("Crate");
   else if (!target)
     target = engine::GameObject::FindWithTag("Player");
-  playerCombat = target ? target->GetComponent<PlayerCombat>() : nullptr;
+  playerCombat = target ? target->GetComponent<HeroUnit>() : nullptr;
   EnemyManager::getActiveEnemies();
   if (canDefendDuringAttack) defendableStates.push_back(UNITSTATE::ATTACK);
   HitLayerMask = engine::LayerMask::GetMask({"Player"});
@@ -112,7 +110,7 @@ void EnemyActions::OnStart() {
   }
   health = GetComponent<HealthSystem>();
   if (engine::GameObject* hero = engine::GameObject::FindWithTag("Player"))
-    playerMovement = hero->GetComponent<PlayerMovement>();
+    playerMovement = hero->GetComponent<HeroMotion>();
   unitStarted_ = true;
 }
 

@@ -10,6 +10,8 @@
 #include "combat/units/damage_object.h"
 #include "combat/enemies/enemy_tactic.h"
 #include "combat/units/gender.h"
+#include "combat/units/hero_motion.h"
+#include "combat/units/hero_unit.h"
 #include "combat/units/unit_animator.h"
 #include "combat/units/unit_state.h"
 #include "engine/core/component.h"
@@ -27,8 +29,6 @@ class Rigidbody;
 }  // namespace engine
 class Combos;
 class HealthSystem;
-class PlayerCombat;
-class PlayerMovement;
 struct Weapon;
 
 // The body of every enemy and boss: perception, movement, attacks, weapons and the reactions to
@@ -146,13 +146,13 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   bool canKick = false, canPunch = false, canGrab = false;
   bool isUsingPunchCombo = false;
   engine::Handle<Combos> enemyCombo;
-  engine::Handle<PlayerCombat> playerCombat;
+  engine::Handle<HeroUnit> playerCombat;
   bool gotHit = false;
   float weaponEquipTime = 0;
   bool canWalkBack = false;
   bool addedScoreToCounter = false;
   bool attackWalk = false;
-  engine::Handle<PlayerMovement> playerMovement;
+  engine::Handle<HeroMotion> playerMovement;
   engine::Handle<HealthSystem> health;
   bool cameraLocked = false;
   bool autoWalkedToBoss = false;

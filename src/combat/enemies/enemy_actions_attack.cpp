@@ -5,8 +5,6 @@
 #include "combat/enemies/enemy_actions.h"
 #include "combat/units/health_system.h"
 #include "combat/units/hit_box.h"
-#include "combat/hero/player_combat.h"
-#include "combat/hero/player_movement.h"
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/projectile_spawn_pos.h"
 #include "combat/units/unit_animator.h"
@@ -24,7 +22,7 @@
 
 namespace {
 
-UNITSTATE HeroState(const PlayerCombat* hero) { return hero ? hero->state() : UNITSTATE::IDLE; }
+UNITSTATE HeroState(const HeroUnit* hero) { return hero ? hero->state() : UNITSTATE::IDLE; }
 }  // namespace
 
 bool EnemyActions::PlayerIsWithinRange() const {
@@ -41,7 +39,7 @@ bool EnemyActions::AttackGate() {
   if (jumped) return false;
   const bool attacksDowned = IsType(AllEnemyTypes::Crate) || bossTraits.attacksKnockedDownHero;
   if (HeroState(playerCombat.Get()) == UNITSTATE::KNOCKDOWN && !attacksDowned) return false;
-  if (playerMovement && playerMovement->jumpInProgress && !AttackPlayerAirborne) return false;
+  if (playerMovement && playerMovement->JumpInProgress() && !AttackPlayerAirborne) return false;
   return true;
 }
 
@@ -91,7 +89,7 @@ void EnemyActions::ATTACK(bool hasWeapon, std::string animeTrigger) {
     if (!grab) {
       if (!AttackList.empty()) AnimTrigger(AttackList[static_cast<size_t>(AttackCounter)].animTrigger);
     } else {
-      if (playerCombat && playerCombat->hasCrate) return;
+      if (playerCombat && playerCombat->CarriesCrate()) return;
       GrabHero();
     }
     if (!PickRandomAttack && !AttackList.empty())
@@ -106,21 +104,16 @@ void EnemyActions::ATTACK(bool hasWeapon, std::string animeTrigger) {
 }
 
 void EnemyActions::GrabHero() {
-  if (!playerCombat) return;
+  HeroUnit* hero = playerCombat.Get();
+  if (!hero) return;
   const engine::Vector3 own = transform().position();
-  const int heroFacing = -currentDirection;
-  engine::Transform& hero = playerCombat->transform();
-  hero.SetPosition({own.x + static_cast<float>(currentDirection), own.y, own.z + 0.5f});
-  playerCombat->currentDirection = static_cast<DIRECTION>(heroFacing);
-  if (PlayerMovement* movement = playerCombat->GetComponent<PlayerMovement>()) {
-    movement->SetDirection(static_cast<DIRECTION>(heroFacing));
-    movement->TurnToCurrentDirection();
-  }
+  hero->HeldAt({own.x + static_cast<float>(currentDirection), own.y, own.z + 0.5f},
+               static_cast<DIRECTION>(-currentDirection));
   Invoke("LeavePlayerGrab", 1);
 }
 
 void EnemyActions::LeavePlayerGrab() {
-  if (playerCombat) playerCombat->gameObject().SendMessage("LeaveGrab");
+  if (HeroUnit* hero = playerCombat.Get()) hero->LeaveGrab();
 }
 
 bool EnemyActions::WeaponAttack(const std::string& animeTrigger) {
@@ -268,7 +261,7 @@ void EnemyActions::StrikeVictims(const std::vector<engine::Collider*>& colliders
       level->score = engine::Mathf::Clamp(level->score - ScoreManager::enemyKillScore3Hits, 0, 100000000);
     DamageObject dealt = *lastAttack;
     victim->Hit(dealt);
-    if (collider->gameObject().GetComponentInParent<PlayerCombat>() && currentWeapon)
+    if (collider->gameObject().GetComponentInParent<HeroUnit>() && currentWeapon)
       timesToUseWeapon = currentWeapon->timesToUse;
   }
 }

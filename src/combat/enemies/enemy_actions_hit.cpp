@@ -6,7 +6,6 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/health_system.h"
 #include "combat/units/knockdown_flight.h"
-#include "combat/hero/player_combat.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
@@ -25,9 +24,9 @@
 
 namespace {
 
-PlayerCombat* FindHeroCombat() {
+HeroUnit* FindHero() {
   for (engine::GameObject* object : engine::World::Current().Objects())
-    if (auto* combat = object->GetComponent<PlayerCombat>(); combat && object->activeInHierarchy())
+    if (auto* combat = object->GetComponent<HeroUnit>(); combat && object->activeInHierarchy())
       return combat;
   return nullptr;
 }
@@ -74,7 +73,7 @@ void EnemyActions::Hit(DamageObject& d) {
     }
     level->showHitEffect = false;
   }
-  if (PlayerCombat* hero = playerCombat ? playerCombat.Get() : FindHeroCombat()) hero->canCountHit = true;
+  if (HeroUnit* hero = playerCombat ? playerCombat.Get() : FindHero()) hero->CountThisHit();
   CamShake::ShakeMain(0.02f);
   if (d.slowMotionEffect)
     if (engine::Camera* camera = engine::Camera::main())

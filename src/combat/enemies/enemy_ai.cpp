@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "combat/enemies/enemy_manager.h"
-#include "combat/hero/player_combat.h"
-#include "combat/hero/player_movement.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
 #include "core/flow/game_manager.h"
@@ -111,7 +109,7 @@ void EnemyAI::CrateSeeker() {
   if ((!target || !target->activeInHierarchy()) && heroNear) {
     attackRangeDistance = 1.4f;
     target = hero;
-    playerCombat = hero->GetComponent<PlayerCombat>();
+    playerCombat = hero->GetComponent<HeroUnit>();
     canKick = canPunch = true;
   }
 }
@@ -122,8 +120,8 @@ void EnemyAI::StepBackFromHero() {
   if (!Contains(MaintainDistanceStates, enemyState) || distance >= 2 || !canWalkBack ||
       std::abs(distanceToTarget.z) >= 0.5f || !playerMovement)
     return;
-  const DIRECTION heroFacing = playerMovement->currentDirection;
-  const bool heroMoves = playerMovement->rb && playerMovement->rb->velocity().x != 0;
+  const DIRECTION heroFacing = playerMovement->getCurrentDirection();
+  const bool heroMoves = playerMovement->BodyVelocity().x != 0;
   float goal = 0;
   if (currentDirection == -1 && heroFacing == DIRECTION::Left && heroMoves)
     goal = target->transform().position().x + 1.5f;
@@ -262,7 +260,7 @@ void EnemyAI::MovementStep() {
   }
   if (hasCrate && rb) AnimFloat("MovementSpeed", rb->velocity().sqrMagnitude());
   const bool heroMoves =
-      playerMovement && playerMovement->rb && playerMovement->rb->velocity().magnitude() > 0.1f;
+      playerMovement && playerMovement->BodyVelocity().magnitude() > 0.1f;
   if (attackWalk && heroMoves) {
     AnimFloat("MovementSpeed", -0.4f);
     AnimBool("AttackWalk", true);

@@ -3,7 +3,6 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/health_system.h"
 #include "combat/units/knockdown_flight.h"
-#include "combat/hero/player_combat.h"
 #include "combat/units/physics_layers.h"
 #include "combat/weapons/projectile.h"
 #include "combat/units/unit_animator.h"
@@ -133,7 +132,7 @@ void EnemyAI::Death() {
   // Only a unit that was counted on screen is taken off the count, so it never goes below zero.
   if (countedForNumberOfEnemiesOnScreen && level) level->numberOfEnemiesOnScreen -= 1;
   countedForNumberOfEnemiesOnScreen = false;
-  if (isBossAI && playerCombat) playerCombat->isInvincible = true;
+  if (HeroUnit* hero = playerCombat.Get(); isBossAI && hero) hero->BecomeInvincible();
   if (!addedScoreToCounter && level) level->CalculateMaximumPossibleScoreForLevel(1);
   addedScoreToCounter = true;
   if (isBossAI) {

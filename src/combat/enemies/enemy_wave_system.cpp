@@ -5,7 +5,7 @@
 #include "combat/camera/camera_follow.h"
 #include "combat/enemies/enemy_actions.h"
 #include "combat/enemies/enemy_manager.h"
-#include "combat/hero/player_movement.h"
+#include "combat/units/hero_motion.h"
 #include "core/online/events_helper.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
@@ -132,8 +132,7 @@ engine::Routine EnemyWaveSystem::LevelComplete() {
   // The in-level screens are not part of this layer; the walk-on and the win run without them so a
   // level can always be won.
   gameObject().SetActive(false);
-  if (auto* walker = engine::World::Current().FindObjectOfType<PlayerMovement>())
-    walker->autoWalkToEnd = true;
+  if (auto* walker = engine::World::Current().FindObjectOfType<HeroMotion>()) walker->StartAutoWalk();
   if (auto* follow = engine::World::Current().FindObjectOfType<CameraFollow>()) follow->SetEnabled(false);
   Invoke("ShowWin", 2);
 }

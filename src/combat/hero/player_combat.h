@@ -9,6 +9,7 @@
 #include "combat/units/damage_object.h"
 #include "combat/units/direction.h"
 #include "combat/units/gender.h"
+#include "combat/units/hero_unit.h"
 #include "combat/controls/input_manager.h"
 #include "combat/camera/time_scale_change.h"
 #include "combat/units/unit_state.h"
@@ -32,7 +33,7 @@ struct Weapon;
 // jump kick, checks hits at the clips' hit frames, fills and spends the rage meter, grabs enemies,
 // picks up, uses and drops weapons and crates, and takes hits: blocks, hit reactions, knockdowns,
 // death and revive.
-class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
+class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, public HeroUnit {
  public:
   // Raised 1.3 s after the hero dies, while somebody listens: true offers the revive, false leads
   // to the lose screen.
@@ -131,8 +132,12 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void Update() override;
   void LateUpdate() override;
 
-  UNITSTATE state() const;
+  UNITSTATE state() const override;
   void SetState(UNITSTATE s);
+  bool CarriesCrate() const override { return hasCrate; }
+  void HeldAt(engine::Vector3 position, DIRECTION facing) override;
+  void CountThisHit() override { canCountHit = true; }
+  void BecomeInvincible() override { isInvincible = true; }
 
   // Input.
   void OnInputEvent(const std::string& action, BUTTONSTATE buttonState);
@@ -168,7 +173,7 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   // the ground.
   engine::GameObject* GetNearbyEnemy() const;
   // Lets the held enemy go and cancels the pending releases.
-  void LeaveGrab();
+  void LeaveGrab() override;
   // Breaks the hold: "BreakGrab" now, the release 0.3 s later.
   void LeaveGrabTimeOut();
   // Marks the hold's 2 s point; the break itself is LeaveGrabTimeOut's.
@@ -204,9 +209,9 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void UpdateHitCounter();
   void GoToIdle();
   void ForceIdle();
-  void Knockdown(engine::GameObject* inflictor);
-  void GetHit();
-  void ProjectileDamage(engine::GameObject* source, int damage);
+  void Knockdown(engine::GameObject* inflictor) override;
+  void GetHit() override;
+  void ProjectileDamage(engine::GameObject* source, int damage) override;
   engine::Routine KnockDownSequence(engine::Handle<engine::GameObject> inflictor);
   void Death();
   void RevivePlayer();

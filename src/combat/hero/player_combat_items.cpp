@@ -1,5 +1,6 @@
 #include "combat/enemies/enemy_ai.h"
 #include "combat/hero/player_combat.h"
+#include "combat/hero/player_movement.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_pickup.h"
@@ -67,6 +68,15 @@ void PlayerCombat::LeaveGrab() {
   if (auto* enemy = grabbedEnemy->GetComponent<EnemyAI>(); enemy && !enemy->isDead) enemy->LeaveGrab();
   grabbedEnemy.Reset();
   SetState(UNITSTATE::IDLE);
+}
+
+void PlayerCombat::HeldAt(engine::Vector3 position, DIRECTION facing) {
+  transform().SetPosition(position);
+  currentDirection = facing;
+  if (PlayerMovement* movement = GetComponent<PlayerMovement>()) {
+    movement->SetDirection(facing);
+    movement->TurnToCurrentDirection();
+  }
 }
 
 void PlayerCombat::LeaveGrabTimeOut() {

@@ -192,6 +192,8 @@ void PlayerMovement::OnDirectionInputEvent(engine::Vector2 inputVector, bool dou
   if (doubleTapActive && GroundTest() && inputVector.x != 0) SetState(UNITSTATE::RUN);
 }
 
+engine::Vector3 PlayerMovement::BodyVelocity() const { return rb ? rb->velocity() : engine::Vector3::zero(); }
+
 void PlayerMovement::SetDirection(DIRECTION dir) {
   currentDirection = dir;
   if (animator) animator->SetDirection(dir);

@@ -5,6 +5,7 @@
 
 #include "combat/units/direction.h"
 #include "combat/controls/input_manager.h"
+#include "combat/units/hero_motion.h"
 #include "combat/units/unit_state.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -21,7 +22,7 @@ class UnitAnimator;
 // Moves the hero over the stage floor once per physics step: along x and the depth axis z, jumps,
 // lands and turns towards its facing. Input comes from the virtual axes in touch mode, or from the
 // input hub's events in keyboard mode.
-class PlayerMovement : public engine::Component {
+class PlayerMovement : public engine::Component, public HeroMotion {
  public:
   engine::Handle<UnitAnimator> animator;
   engine::Handle<engine::Rigidbody> rb;
@@ -71,7 +72,10 @@ class PlayerMovement : public engine::Component {
   void SetDirection(DIRECTION dir);
   void TurnToCurrentDirection();
   void CancelJump() { jumpInProgress = false; }
-  DIRECTION getCurrentDirection() const { return currentDirection; }
+  DIRECTION getCurrentDirection() const override { return currentDirection; }
+  bool JumpInProgress() const override { return jumpInProgress; }
+  engine::Vector3 BodyVelocity() const override;
+  void StartAutoWalk() override { autoWalkToEnd = true; }
   void Death();
 
   // Touch mode: the hub exists and takes the touch path.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "combat/units/direction.h"
+#include "combat/units/unit_state.h"
+#include "engine/core/vector3.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The hero as the enemies, their projectiles and the props see it; the hero's PlayerCombat answers.
+class HeroUnit {
+ public:
+  virtual ~HeroUnit() = default;
+
+  virtual UNITSTATE state() const = 0;
+  // Carries a crate, and so cannot be grabbed.
+  virtual bool CarriesCrate() const = 0;
+  // Held by an enemy: stands at position, facing the given way.
+  virtual void HeldAt(engine::Vector3 position, DIRECTION facing) = 0;
+  // Lets go of whatever the hero holds, or is held by.
+  virtual void LeaveGrab() = 0;
+  // An enemy accepted the hero's blow: the hero's hit check counts it.
+  virtual void CountThisHit() = 0;
+  // No blow lands on the hero any more (a boss has died).
+  virtual void BecomeInvincible() = 0;
+  // Blows outside the attack records: a knockdown, a hit reaction, a projectile's damage.
+  virtual void Knockdown(engine::GameObject* inflictor) = 0;
+  virtual void GetHit() = 0;
+  virtual void ProjectileDamage(engine::GameObject* source, int damage) = 0;
+};
