@@ -100,7 +100,7 @@ LevelOutcome PlaytestRunner::ReadOutcome() const {
   outcome.completed = GameConstants::GetLevelComplete(level->chapter, level->level);
   outcome.stars = GameConstants::GetLevelStar(level->chapter, level->level);
   if (!outcome.reached) return outcome;
-  outcome.heroDown = manager->player && manager->player->isDead;
+  outcome.heroDown = manager->player && manager->player->IsDead();
   if (const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get()) {
     outcome.waves = static_cast<int>(waves->EnemyWaves.size());
     outcome.wave = std::min(waves->currentWave + 1, outcome.waves);

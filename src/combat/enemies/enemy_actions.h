@@ -8,6 +8,7 @@
 
 #include "combat/enemies/boss_traits.h"
 #include "combat/units/damage_object.h"
+#include "combat/units/enemy_unit.h"
 #include "combat/enemies/enemy_tactic.h"
 #include "combat/units/gender.h"
 #include "combat/units/hero_motion.h"
@@ -34,7 +35,7 @@ struct Weapon;
 // The body of every enemy and boss: perception, movement, attacks, weapons and the reactions to
 // hits. EnemyAI adds the per-frame decisions on top; the split follows the body's responsibilities
 // (enemy_actions*.cpp for the body, enemy_ai*.cpp for the decisions).
-class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
+class EnemyActions : public engine::Component, public IDamagable<DamageObject>, public EnemyUnit {
  public:
   // The special behaviour of a body; the boss values pair a body with its boss script, whose departures
   // from the plain rules are the body's bossTraits.
@@ -214,7 +215,7 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   void PickupWeapon();
   void pickupItem(engine::GameObject& item);
   void CheckIfAnyWeaponIsPicked();
-  void equipWeapon(std::shared_ptr<Weapon> w);
+  void equipWeapon(std::shared_ptr<Weapon> w) override;
   // Equips the weapon of the pick-up template at start and removes the pick-up.
   void EquipStartWeapon(const std::string& pickUpTemplate);
   void SetHasCrate();
@@ -239,7 +240,13 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   // The weapon search's wake-up when the target comes within 3 in x; EnemyAI does it once.
   virtual void WakeUpByProximity() {}
 
-  bool IsBoss() const { return isBossAI; }
+  // What the hero, the registry, health and pick-ups ask of the body.
+  UNITSTATE state() const override { return enemyState; }
+  int FacingX() const override { return currentDirection; }
+  bool IsBoss() const override { return isBossAI; }
+  bool IsDead() const override { return isDead; }
+  bool InJump() const override { return jumped; }
+  bool CanBeGrabbed() const override { return canBeGrabbed && !hasCrate; }
   bool HasStarted() const { return unitStarted_; }
   float Now() const;
 

@@ -113,7 +113,7 @@ void EnemyActions::GrabHero() {
 }
 
 void EnemyActions::LeavePlayerGrab() {
-  if (HeroUnit* hero = playerCombat.Get()) hero->LeaveGrab();
+  if (HeroUnit* hero = playerCombat.Get()) hero->HeroObject().SendMessage("LeaveGrab");
 }
 
 bool EnemyActions::WeaponAttack(const std::string& animeTrigger) {

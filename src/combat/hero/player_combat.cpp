@@ -1,8 +1,8 @@
 #include "combat/hero/player_combat.h"
 
-#include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/hero/player_movement.h"
+#include "combat/units/enemy_unit.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
 #include "core/saves/game_constants.h"
@@ -136,27 +136,26 @@ void PlayerCombat::EndJumpKick() {
   if (state() == UNITSTATE::JUMPKICK) SetState(UNITSTATE::IDLE);
 }
 
-const EnemyAI* PlayerCombat::NearestEnemyInFront() const {
+engine::GameObject* PlayerCombat::NearestEnemyInFront() const {
   const engine::Vector3 hero = transform().position();
-  const EnemyAI* nearest = nullptr;
+  engine::GameObject* nearest = nullptr;
   float best = GroundAttackDistance;
   for (const auto& object : *EnemyManager::activeEnemies) {
-    const EnemyAI* enemy = object ? object->GetComponent<EnemyAI>() : nullptr;
-    if (!enemy) continue;
+    if (!object || !object->GetComponent<EnemyUnit>()) continue;
     const float x = object->transform().position().x;
     const bool inFront = currentDirection == DIRECTION::Left ? x > hero.x : x < hero.x;
     const float d = engine::Vector3::Distance(hero, object->transform().position());
     if (inFront && d < best) {
       best = d;
-      nearest = enemy;
+      nearest = object.Get();
     }
   }
   return nearest;
 }
 
 bool PlayerCombat::NearbyEnemyDown() const {
-  const EnemyAI* nearest = NearestEnemyInFront();
-  return nearest && nearest->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+  const engine::GameObject* nearest = NearestEnemyInFront();
+  return nearest && nearest->GetComponent<EnemyUnit>()->state() == UNITSTATE::KNOCKDOWNGROUNDED;
 }
 
 void PlayerCombat::SetVelocity(engine::Vector3 velocity) {

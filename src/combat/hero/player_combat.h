@@ -24,7 +24,6 @@ namespace engine {
 class GameObject;
 class Rigidbody;
 }  // namespace engine
-class EnemyAI;
 class PlayerMovement;
 class UnitAnimator;
 struct Weapon;
@@ -132,7 +131,9 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, 
   void Update() override;
   void LateUpdate() override;
 
+  engine::GameObject& HeroObject() override { return gameObject(); }
   UNITSTATE state() const override;
+  bool IsDead() const override { return isDead; }
   void SetState(UNITSTATE s);
   bool CarriesCrate() const override { return hasCrate; }
   void HeldAt(engine::Vector3 position, DIRECTION facing) override;
@@ -173,7 +174,7 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, 
   // the ground.
   engine::GameObject* GetNearbyEnemy() const;
   // Lets the held enemy go and cancels the pending releases.
-  void LeaveGrab() override;
+  void LeaveGrab();
   // Breaks the hold: "BreakGrab" now, the release 0.3 s later.
   void LeaveGrabTimeOut();
   // Marks the hold's 2 s point; the break itself is LeaveGrabTimeOut's.
@@ -187,7 +188,7 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, 
   // Asks the item in range, when it still exists, to hand its weapon over.
   void pickupItem();
   // Arms the hero with the record: its attack becomes the hero's, its hand model goes to the weapon bone.
-  void equipWeapon(std::shared_ptr<Weapon> weapon);
+  void equipWeapon(std::shared_ptr<Weapon> weapon) override;
   // One use of the held weapon: its attack, its wear, and its break once it is spent.
   void useCurrentWeapon();
   // After delay seconds, the weapon held now breaks and leaves the hand.
@@ -231,7 +232,8 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, 
   bool DispatchItems(bool punch, bool grab);
   void ThrowWeaponProjectile();
   void StartSmash();
-  const EnemyAI* NearestEnemyInFront() const;
+  // The nearest registered active enemy in front, nearer than GroundAttackDistance; nullptr for none.
+  engine::GameObject* NearestEnemyInFront() const;
   // The first child of the weapon bone that is not being destroyed, or nullptr.
   engine::GameObject* HeldModel() const;
   void DestroyHeldModel();

@@ -1,6 +1,6 @@
 #include "combat/camera/cam_shake.h"
-#include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
+#include "combat/units/enemy_unit.h"
 #include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
 #include "combat/hero/player_movement.h"
@@ -205,9 +205,9 @@ void PlayerCombat::RevivePlayer() {
   // grabs, ground attacks and the calls below reach them.
   EnemyManager::RebuildFromScene();
   for (const auto& object : *EnemyManager::activeEnemies)
-    if (auto* enemy = object ? object->GetComponent<EnemyAI>() : nullptr; enemy && !enemy->isBossAI) {
+    if (auto* enemy = object ? object->GetComponent<EnemyUnit>() : nullptr; enemy && !enemy->IsBoss()) {
       enemy->Knockdown(&gameObject());
-      enemy->enableAI = false;
+      enemy->SetAIEnabled(false);
     }
   isInvincible = true;
   StartCoroutine(DelayRevive(), "DelayRevive");
@@ -244,8 +244,8 @@ void PlayerCombat::EnableAllAI() {
 
 void PlayerCombat::EnableAllAIBosses() {
   for (const auto& object : *EnemyManager::enemyList)
-    if (auto* enemy = object ? object->GetComponent<EnemyAI>() : nullptr; enemy && enemy->isBossAI) {
-      enemy->enableAI = true;
+    if (auto* enemy = object ? object->GetComponent<EnemyUnit>() : nullptr; enemy && enemy->IsBoss()) {
+      enemy->SetAIEnabled(true);
       return;
     }
 }
