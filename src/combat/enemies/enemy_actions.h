@@ -191,7 +191,7 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject>, 
   // Stores IsGrounded in isGrounded and, once the body of a jump has been in the air, lands the jump;
   // the unit's frame and its jump watch the ground through it.
   bool TrackGround();
-  void Ready();
+  void Ready() override;
   void EnableWalk() { canWalk = true; }
   void GetReadyToWalkKnocked() { canWalkKnocked = true; }
   engine::Routine JumpSequence(float forwardVelocity, float upVelocity);
@@ -204,9 +204,10 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject>, 
   // Attacks (enemy_actions_attack.cpp).
   // Takes the trigger by value: a throw releases the weapon whose record the caller may have named.
   void ATTACK(bool hasWeapon, std::string animeTrigger);
-  void CheckForHit();
+  void CheckForHit() override;
   engine::Routine SpawnProjectileAI(std::string name, float delay);
   void SpawnProjectileCoroutine();
+  void ThrowWornWeapon() override;
   // The depth gap to the target is below 0.3.
   bool PlayerIsWithinRange() const;
   void LeavePlayerGrab();

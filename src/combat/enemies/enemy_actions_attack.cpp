@@ -208,6 +208,12 @@ engine::Routine EnemyActions::SpawnProjectileAI(std::string name, float delay) {
   if (name == "ProjectileAxeAI" || name == "ProjectileBombAI") projectile->speed = distance + 4;
 }
 
+void EnemyActions::ThrowWornWeapon() {
+  if (!currentWeapon) return;
+  const Weapon& w = *currentWeapon;
+  if (w.degenerateType == DEGENERATETYPE::DEGENERATEONUSE && w.timesToUse < 2) SpawnProjectileCoroutine();
+}
+
 void EnemyActions::SpawnProjectileCoroutine() {
   if (!currentWeapon) return;
   StartCoroutine(SpawnProjectileAI(currentWeapon->weaponToSpawnOnDestroy, 0.2f));

@@ -146,8 +146,8 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, 
 
   // Attacks (player_combat.cpp).
   void doAttack(const DamageObject& damageObject, UNITSTATE attackState, const std::string& inputAction);
-  void Ready();
-  void CheckForHit();
+  void Ready() override;
+  void CheckForHit() override;
   engine::Routine JumpKickInProgress();
   void UpdateCounter();
   void ResetTrigger();
@@ -189,6 +189,7 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, 
   void pickupItem();
   // Arms the hero with the record: its attack becomes the hero's, its hand model goes to the weapon bone.
   void equipWeapon(std::shared_ptr<Weapon> weapon) override;
+  void LaunchProjectile(const std::string& name) override;
   // One use of the held weapon: its attack, its wear, and its break once it is spent.
   void useCurrentWeapon();
   // After delay seconds, the weapon held now breaks and leaves the hand.

@@ -2,6 +2,8 @@
 #include "combat/hero/player_movement.h"
 #include "combat/units/enemy_unit.h"
 #include "combat/units/unit_animator.h"
+#include "combat/weapons/projectile.h"
+#include "combat/weapons/projectile_spawn_pos.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_pickup.h"
 #include "core/audio/audio_manager.h"
@@ -183,6 +185,20 @@ bool PlayerCombat::DispatchItems(bool punch, bool grab) {
   if (w.weaponName == "CrateSmash") StartSmash();
   useCurrentWeapon();
   return true;
+}
+
+void PlayerCombat::LaunchProjectile(const std::string& name) {
+  SetHasCrateFalse();
+  engine::GameObject* bone = weaponBone ? weaponBone.Get() : &gameObject();
+  auto* marker = bone->GetComponentInChildren<ProjectileSpawnPos>();
+  const engine::Vector3 at = marker ? marker->transform().position() : bone->transform().position();
+  if (!engine::Templates::Exists(name)) return;
+  engine::GameObject* launched = engine::Templates::Instantiate(name, at);
+  auto* projectile = launched ? launched->GetComponent<Projectile>() : nullptr;
+  if (!projectile) return;
+  projectile->direction = currentDirection;
+  projectile->ignorePlayerLayer = true;
+  if (currentWeapon) projectile->SetDamage(currentWeapon->damageObject);
 }
 
 void PlayerCombat::ThrowWeaponProjectile() {

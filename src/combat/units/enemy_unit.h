@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "combat/enemies/enemy_tactic.h"
+#include "combat/units/animated_unit.h"
 #include "combat/units/unit_state.h"
 
 namespace engine {
@@ -10,9 +11,9 @@ class GameObject;
 }
 struct Weapon;
 
-// An enemy as the hero, the enemy registry, health and pick-ups see it; the enemy's body (EnemyActions)
-// and its decisions (EnemyAI) answer.
-class EnemyUnit {
+// An enemy as the hero, the enemy registry, health, pick-ups and its animator see it; the enemy's body
+// (EnemyActions) and its decisions (EnemyAI) answer.
+class EnemyUnit : public AnimatedUnit {
  public:
   virtual ~EnemyUnit() = default;
 
@@ -35,4 +36,6 @@ class EnemyUnit {
   virtual void SetEnemyTactic(ENEMYTACTIC tactic) = 0;
   // Takes the weapon into its hand.
   virtual void equipWeapon(std::shared_ptr<Weapon> weapon) = 0;
+  // A throw frame: releases the held weapon's projectile when it wears on use and is nearly spent.
+  virtual void ThrowWornWeapon() = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <string>
+
+#include "combat/units/animated_unit.h"
 #include "combat/units/direction.h"
 #include "combat/units/unit_state.h"
 #include "engine/core/vector3.h"
@@ -11,9 +14,9 @@ class GameObject;
 }
 struct Weapon;
 
-// The hero as the enemies, their projectiles, the props and the level see it; the hero's PlayerCombat
-// answers.
-class HeroUnit {
+// The hero as the enemies, their projectiles, the props, the level and its animator see it; the hero's
+// PlayerCombat answers.
+class HeroUnit : public AnimatedUnit {
  public:
   virtual ~HeroUnit() = default;
 
@@ -35,4 +38,6 @@ class HeroUnit {
   virtual void ProjectileDamage(engine::GameObject* source, int damage) = 0;
   // Takes the weapon into its hand.
   virtual void equipWeapon(std::shared_ptr<Weapon> weapon) = 0;
+  // Launches the named projectile template from the weapon bone, with the held weapon's attack.
+  virtual void LaunchProjectile(const std::string& name) = 0;
 };
