@@ -3,19 +3,19 @@
 #include <cstdlib>
 
 #include "combat/units/physics_layers.h"
-#include "content/templates/audio_player_content.h"
-#include "content/scenes/boot_scene.h"
-#include "content/templates/catalogue_content.h"
-#include "content/templates/enemy_content.h"
-#include "content/sandbox/fight_rig.h"
-#include "content/templates/game_settings_content.h"
-#include "content/templates/hero_content.h"
+#include "content/data/catalogue_loader.h"
 #include "content/data/level_loader.h"
+#include "content/sandbox/fight_rig.h"
+#include "content/scenes/boot_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/store_link_scenes.h"
-#include "content/data/catalogue_loader.h"
+#include "content/templates/audio_player_content.h"
+#include "content/templates/catalogue_content.h"
+#include "content/templates/enemy_content.h"
+#include "content/templates/game_settings_content.h"
+#include "content/templates/hero_content.h"
 
 namespace content {
 

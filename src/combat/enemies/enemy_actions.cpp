@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "combat/camera/camera_follow.h"
-#include "combat/units/combos.h"
 #include "combat/enemies/enemy_manager.h"
+#include "combat/units/combos.h"
 #include "combat/units/health_system.h"
 #include "combat/units/knockdown_flight.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "core/audio/audio_manager.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -24,9 +24,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-
-namespace {
-}  // namespace
 
 void EnemyActions::RegisterMethods(engine::MethodTable& m) {
   m.Add("Ready", &EnemyActions::Ready);

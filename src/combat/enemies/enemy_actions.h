@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "combat/enemies/boss_traits.h"
+#include "combat/enemies/enemy_tactic.h"
 #include "combat/units/damage_object.h"
 #include "combat/units/enemy_unit.h"
-#include "combat/enemies/enemy_tactic.h"
 #include "combat/units/gender.h"
 #include "combat/units/hero_motion.h"
 #include "combat/units/hero_unit.h"

@@ -1,19 +1,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/units/combos.h"
 #include "combat/enemies/enemy_actions.h"
+#include "combat/units/combos.h"
 #include "combat/units/health_system.h"
 #include "combat/units/hit_box.h"
+#include "combat/units/unit_animator.h"
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/projectile_spawn_pos.h"
-#include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
 #include "core/catalogue/inventory.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/score_manager.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 #include "engine/core/random.h"

@@ -10,10 +10,10 @@
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
 #include "core/audio/audio_manager.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/object_pool.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -26,8 +26,7 @@ namespace {
 
 HeroUnit* FindHero() {
   for (engine::GameObject* object : engine::World::Current().Objects())
-    if (auto* combat = object->GetComponent<HeroUnit>(); combat && object->activeInHierarchy())
-      return combat;
+    if (auto* combat = object->GetComponent<HeroUnit>(); combat && object->activeInHierarchy()) return combat;
   return nullptr;
 }
 }  // namespace

@@ -148,7 +148,8 @@ void EnemyAI::ThrowNew(const char* name, const char* trigger) {
 void EnemyAI::AI() {
   if (rb && rb->velocity().magnitude() > 10) rb->SetVelocity(engine::Vector3::zero());
   if (grabbed) return;
-  if (!bossTraits.keepsWeaponWithoutModel && weaponBoneParent && weaponBoneParent->transform().childCount() == 0)
+  if (!bossTraits.keepsWeaponWithoutModel && weaponBoneParent &&
+      weaponBoneParent->transform().childCount() == 0)
     currentWeapon.reset();
   if (triggered && !bossTraits.turnsOnlyWhileWalking) LookAtTarget(target.Get());
   if (IsType(AllEnemyTypes::AxeMan) && Now() - lastAttackTime > weaponAttackInterval + 3 &&
@@ -259,8 +260,7 @@ void EnemyAI::MovementStep() {
     AttackInRange();
   }
   if (hasCrate && rb) AnimFloat("MovementSpeed", rb->velocity().sqrMagnitude());
-  const bool heroMoves =
-      playerMovement && playerMovement->BodyVelocity().magnitude() > 0.1f;
+  const bool heroMoves = playerMovement && playerMovement->BodyVelocity().magnitude() > 0.1f;
   if (attackWalk && heroMoves) {
     AnimFloat("MovementSpeed", -0.4f);
     AnimBool("AttackWalk", true);

@@ -5,8 +5,8 @@
 #include "combat/units/enemy_unit.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
-#include "core/saves/game_constants.h"
 #include "core/flow/game_manager.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -125,7 +125,8 @@ bool PlayerCombat::IsGrounded() const {
   const engine::Vector3 from = transform().position() + centre;
   return engine::Physics::Raycast(from, engine::Vector3::down(), length,
                                   engine::LayerMask::GetMask({"Environment"})) ||
-         engine::Physics::Raycast(from, engine::Vector3::down(), length, engine::LayerMask::GetMask({"Item"}));
+         engine::Physics::Raycast(from, engine::Vector3::down(), length,
+                                  engine::LayerMask::GetMask({"Item"}));
 }
 
 void PlayerCombat::EndJumpKick() {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/camera/time_scale_change.h"
+#include "combat/controls/input_manager.h"
 #include "combat/units/combo_set.h"
 #include "combat/units/damage_object.h"
 #include "combat/units/direction.h"
 #include "combat/units/gender.h"
 #include "combat/units/hero_unit.h"
-#include "combat/controls/input_manager.h"
-#include "combat/camera/time_scale_change.h"
 #include "combat/units/unit_state.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"

@@ -2,15 +2,15 @@
 #include <string>
 
 #include "combat/camera/cam_shake.h"
+#include "combat/hero/player_combat.h"
 #include "combat/units/enemy_unit.h"
 #include "combat/units/hit_box.h"
-#include "combat/hero/player_combat.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/score_manager.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"

@@ -29,7 +29,8 @@ struct PlayerCombat::FlightBody {
   }
   bool Launch(int dir, int) {
     if (!hero.IsGrounded()) return false;
-    hero.SetVelocity({hero.KnockbackForce * 0.8f * static_cast<float>(-dir), hero.KnockdownUpForce * 0.9f, 0});
+    hero.SetVelocity(
+        {hero.KnockbackForce * 0.8f * static_cast<float>(-dir), hero.KnockdownUpForce * 0.9f, 0});
     return true;
   }
   bool Rising() const { return hero.rb && hero.rb->velocity().y >= 0; }
@@ -47,7 +48,8 @@ struct PlayerCombat::FlightBody {
   void Landed() {
     Trigger("KnockDown_End");
     if (hero.animator) hero.animator->ShowDustEffectLand();
-    if (!hero.dropSFX.empty()) GlobalAudioPlayer::PlaySFXAtPosition(hero.dropSFX, hero.transform().position());
+    if (!hero.dropSFX.empty())
+      GlobalAudioPlayer::PlaySFXAtPosition(hero.dropSFX, hero.transform().position());
   }
   engine::Vector3 Velocity() const { return hero.rb ? hero.rb->velocity() : engine::Vector3::zero(); }
   bool HasBody() const { return static_cast<bool>(hero.rb); }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
+#include "combat/units/health_system.h"
 #include "combat/units/unit_animator.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -56,9 +56,7 @@ UNITSTATE PlayerMovement::State() const { return playerState ? playerState->curr
 void PlayerMovement::SetState(UNITSTATE s) {
   if (playerState) playerState->currentState = s;
 }
-bool PlayerMovement::InMovementState() const {
-  return Contains(MovementStates, State());
-}
+bool PlayerMovement::InMovementState() const { return Contains(MovementStates, State()); }
 void PlayerMovement::SetFloat(const char* name, float value) {
   if (animator) animator->SetAnimatorFloat(name, value);
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/units/direction.h"
 #include "combat/controls/input_manager.h"
+#include "combat/units/direction.h"
 #include "combat/units/hero_motion.h"
 #include "combat/units/unit_state.h"
 #include "engine/core/component.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-
 #include <string>
 
 #include "combat/units/animated_unit.h"

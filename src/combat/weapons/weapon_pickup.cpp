@@ -3,8 +3,8 @@
 #include "combat/units/enemy_unit.h"
 #include "combat/units/hero_unit.h"
 #include "combat/weapons/weapon.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/templates.h"
 

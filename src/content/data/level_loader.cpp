@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "content/data/catalogue_loader.h"
 #include "content/data/enemy_names.h"
 #include "core/catalogue/catalogue_def.h"
-#include "content/data/catalogue_loader.h"
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "combat/units/figure_poser.h"
-#include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
 #include "combat/hero/player_movement.h"
+#include "combat/units/figure_poser.h"
+#include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "combat/units/unit_state.h"

@@ -24,7 +24,8 @@ void HeroDeveloperKeys::Update() {
   if (Pressed(engine::Key::A)) {
     if (combat->playerMovement) combat->playerMovement->walkSpeed = 10;
     for (const auto& enemy : *EnemyManager::activeEnemies)
-      if (auto* health = enemy ? enemy->GetComponent<HealthSystem>() : nullptr) health->SubstractHealth(10000);
+      if (auto* health = enemy ? enemy->GetComponent<HealthSystem>() : nullptr)
+        health->SubstractHealth(10000);
     combat->godModeOn = true;
   }
   if (Pressed(engine::Key::R)) combat->RevivePlayer();

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "combat/enemies/enemy_manager.h"
+#include "combat/enemy_arena.h"
 #include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
-#include "content/templates/catalogue_content.h"
 #include "content/data/enemy_names.h"
+#include "content/templates/catalogue_content.h"
 #include "core/developer/fps_counter.h"
-#include "core/saves/game_constants.h"
 #include "core/flow/object_pool.h"
-#include "combat/enemy_arena.h"
+#include "core/saves/game_constants.h"
 #include "engine/scene/templates.h"
 #include "support/scripted_random.h"
 

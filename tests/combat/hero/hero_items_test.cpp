@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemy_arena.h"
 #include "combat/units/health_system.h"
-#include "combat/weapons/projectile.h"
 #include "combat/units/unit_animator.h"
+#include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_pickup.h"
 #include "content/templates/catalogue_content.h"
-#include "combat/enemy_arena.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"

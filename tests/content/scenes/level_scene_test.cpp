@@ -1,7 +1,3 @@
-#include "combat/camera/camera_follow.h"
-#include "combat/enemies/enemy_spawner.h"
-#include "combat/units/physics_layers.h"
-#include "content/sandbox/fight_rig.h"
 #include "content/scenes/level_scene.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "combat/camera/camera_follow.h"
+#include "combat/enemies/enemy_spawner.h"
+#include "combat/units/physics_layers.h"
+#include "content/level_fixture.h"
+#include "content/sandbox/fight_rig.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
-#include "content/level_fixture.h"
 #include "support/test_world.h"
 
 using engine::GameObject;
