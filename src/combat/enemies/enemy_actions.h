@@ -268,6 +268,8 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject>, 
   void AgentOn(bool on);
   void SetDestinationToTarget();
   void SlideStep(engine::Vector3 landing, engine::Vector3 restVelocity, float t);
+  // A knockdown turns the body to face the inflictor's side (1: +x) and starts the launch clip.
+  void FaceKnockdown(int dir);
   // The body as its knockdown flight drives it (enemy_actions_hit.cpp).
   struct FlightBody;
 

@@ -174,11 +174,8 @@ struct EnemyActions::FlightBody {
     unit.enemyState = UNITSTATE::KNOCKDOWN;
   }
   void Face(int dir) {
-    unit.currentDirection = dir;
-    unit.SetAnimDirection();
-    unit.TurnToDir(dir);
     unit.gameObject().layer = PhysicsLayers::kAirborne;
-    unit.AnimTrigger("KnockDown_Up");
+    unit.FaceKnockdown(dir);
   }
   // Scaled by the physics step rather than the frame time, so the flight does not depend on the frame rate.
   bool Launch(int dir, int) {
@@ -219,6 +216,13 @@ struct EnemyActions::FlightBody {
   float GetUpSeconds() const { return 0.5f; }
   void Stood() { unit.canWalkKnocked = true; }
 };
+
+void EnemyActions::FaceKnockdown(int dir) {
+  currentDirection = dir;
+  SetAnimDirection();
+  TurnToDir(dir);
+  AnimTrigger("KnockDown_Up");
+}
 
 engine::Routine EnemyActions::KnockDownSequence(engine::Handle<engine::GameObject> inflictor) {
   return KnockdownFlight::Run(FlightBody{*this}, inflictor);

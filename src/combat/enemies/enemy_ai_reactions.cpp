@@ -48,12 +48,7 @@ struct EnemyAI::OutsideFlightBody {
     unit.enemyState = UNITSTATE::KNOCKDOWN;
     if (UnitAnimator* a = unit.Anim()) a->StopAllCoroutines();
   }
-  void Face(int dir) {
-    unit.currentDirection = dir;
-    unit.SetAnimDirection();
-    unit.TurnToDir(dir);
-    unit.AnimTrigger("KnockDown_Up");
-  }
+  void Face(int dir) { unit.FaceKnockdown(dir); }
   bool Launch(int dir, int step) {
     if (step > 0) return false;
     if (unit.rb)
