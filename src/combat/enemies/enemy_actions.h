@@ -241,7 +241,7 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject>, 
   // The weapon search's wake-up when the target comes within 3 in x; EnemyAI does it once.
   virtual void WakeUpByProximity() {}
 
-  // What the hero, the registry, health and pick-ups ask of the body.
+  // What the hero, the registry, health, pick-ups and the animator ask of the body.
   UNITSTATE state() const override { return enemyState; }
   int FacingX() const override { return currentDirection; }
   bool IsBoss() const override { return isBossAI; }

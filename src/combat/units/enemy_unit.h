@@ -15,8 +15,6 @@ struct Weapon;
 // (EnemyActions) and its decisions (EnemyAI) answer.
 class EnemyUnit : public AnimatedUnit {
  public:
-  virtual ~EnemyUnit() = default;
-
   virtual UNITSTATE state() const = 0;
   // +1 when it looks along +x, -1 along -x.
   virtual int FacingX() const = 0;

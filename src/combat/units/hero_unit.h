@@ -17,8 +17,6 @@ struct Weapon;
 // PlayerCombat answers.
 class HeroUnit : public AnimatedUnit {
  public:
-  virtual ~HeroUnit() = default;
-
   // The object that carries the hero.
   virtual engine::GameObject& HeroObject() = 0;
   virtual UNITSTATE state() const = 0;
