@@ -11,13 +11,11 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/score_manager.h"
 #include "core/saves/game_constants.h"
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 

@@ -9,11 +9,9 @@
 #include "core/audio/global_audio_player.h"
 #include "core/flow/game_manager.h"
 #include "core/saves/game_constants.h"
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 
