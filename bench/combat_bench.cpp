@@ -7,11 +7,11 @@
 #include "combat/controls/input_manager.h"
 #include "combat/hero/player_combat.h"
 #include "combat/units/physics_layers.h"
+#include "content/data/catalogue_loader.h"
+#include "content/sandbox/sandbox_target.h"
 #include "content/templates/catalogue_content.h"
 #include "content/templates/hero_content.h"
 #include "content/templates/projectile_content.h"
-#include "content/sandbox/sandbox_target.h"
-#include "content/data/catalogue_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -25,7 +25,6 @@
 #include "engine/scene/templates.h"
 #include "engine/store/memory_settings_store.h"
 #include "engine/store/settings.h"
-
 #include "fight_stage.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "combat/units/physics_layers.h"
+#include "content/data/catalogue_loader.h"
 #include "content/templates/catalogue_content.h"
 #include "content/templates/hero_content.h"
 #include "content/templates/projectile_content.h"
-#include "content/data/catalogue_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -16,8 +16,8 @@
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/scene/templates.h"
 
-// The stage the fight benchmarks share: physics and its layers, scripted input, the catalogue and hero templates,
-// a wide floor and the input hub. Returns the first hero's template name.
+// The stage the fight benchmarks share: physics and its layers, scripted input, the catalogue and hero
+// templates, a wide floor and the input hub. Returns the first hero's template name.
 inline std::string BuildFightStage(engine::World& world) {
   engine::BulletPhysicsWorld::Install(world);
   PhysicsLayers::Register();

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/units/health_system.h"
 #include "combat/controls/input_manager.h"
+#include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
+#include "content/data/catalogue_loader.h"
 #include "content/templates/catalogue_content.h"
 #include "content/templates/hero_content.h"
 #include "content/templates/projectile_content.h"
-#include "content/data/catalogue_loader.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/physics/box_collider.h"

@@ -22,7 +22,8 @@ inline constexpr const char* kLevelText = R"({
      "spawners": [{"enemy": "Character_PunkGuy", "preset": "NOVICE", "count": 2,
                    "positions": [[-5, 0, 1], [-6, 0, -1]], "weapon": "Knife"}]},
     {"area": {"center": [-14, 2, 0], "size": [10, 4, 8]},
-     "spawners": [{"enemy": "Character_AxeMan", "rank": 1, "positions": [[-15, 0, 0]], "tactic": "STANDSTILL"},
+     "spawners": [{"enemy": "Character_AxeMan", "rank": 1, "positions": [[-15, 0, 0]], "tactic": "STANDSTILL",
+                   "bossTraits": {"shrugsOffBlows": true, "keepsTacticWhenHit": true}},
                   {"enemy": "Random", "positions": [[-16, 0, 2]], "walkSpeed": "slow"}]}
   ],
   "pickups": [{"template": "PickupKnife01", "position": [-2, 0.5, 1]}],

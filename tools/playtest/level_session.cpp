@@ -46,7 +46,7 @@ LevelOutcome ReadLevelOutcome(const LevelChoice& choice) {
   outcome.completed = GameConstants::GetLevelComplete(choice.chapter, choice.level);
   outcome.stars = GameConstants::GetLevelStar(choice.chapter, choice.level);
   if (!outcome.reached) return outcome;
-  outcome.heroDown = manager->player && manager->player->isDead;
+  outcome.heroDown = manager->player && manager->player->IsDead();
   if (const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get()) {
     outcome.waves = static_cast<int>(waves->EnemyWaves.size());
     outcome.wave = std::min(waves->currentWave + 1, outcome.waves);

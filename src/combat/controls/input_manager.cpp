@@ -1,6 +1,6 @@
 #include "combat/controls/input_manager.h"
 
-#include "combat/hero/player_movement.h"
+#include "combat/units/hero_motion.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -11,7 +11,7 @@ void InputManager::Awake() {
 }
 
 void InputManager::Update() {
-  if (!player1) player1 = engine::World::Current().FindObjectOfType<PlayerMovement>();
+  if (!player1) player1 = engine::World::Current().FindObjectOfType<HeroMotion>();
   if (!player1) return;
   if (inputType == INPUTTYPE::KEYBOARD)
     KeyboardScan();

@@ -12,7 +12,7 @@
 #include "engine/input/gamepad_button.h"
 #include "engine/input/key.h"
 
-class PlayerMovement;
+class HeroMotion;
 
 enum class INPUTTYPE : int32_t { KEYBOARD = 0, JOYPAD = 5, TOUCHSCREEN = 10 };
 enum class BUTTONSTATE : int32_t { PRESS = 0, RELEASE = 5, HOLD = 10 };
@@ -51,7 +51,7 @@ class InputManager : public engine::Component {
   float doubleTapSpeed = 0.3f;
   float lastInputTime = 0;
   std::string lastInputAction;
-  engine::Handle<PlayerMovement> player1;
+  engine::Handle<HeroMotion> player1;  // the hero the hub waits for
 
   void Awake() override;
   void Update() override;

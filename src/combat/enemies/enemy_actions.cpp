@@ -3,16 +3,15 @@
 #include <cmath>
 
 #include "combat/camera/camera_follow.h"
-#include "combat/units/combos.h"
 #include "combat/enemies/enemy_manager.h"
+#include "combat/units/combos.h"
 #include "combat/units/health_system.h"
-#include "combat/hero/player_combat.h"
-#include "combat/hero/player_movement.h"
+#include "combat/units/knockdown_flight.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "core/audio/audio_manager.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -25,9 +24,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-
-namespace {
-}  // namespace
 
 void EnemyActions::RegisterMethods(engine::MethodTable& m) {
   m.Add("Ready", &EnemyActions::Ready);
@@ -79,7 +75,7 @@ void EnemyActions::SetDestinationToTarget() {
 }
 
 void EnemyActions::OnStart() {
-  if (!IsType(AllEnemyTypes::Boss_3_6)) currentWeapon.reset();
+  if (!bossTraits.keepsStartWeapon) currentWeapon.reset();
   if (pickARandomName) enemyName = GetRandomName();
   enemyCombo = GetComponent<Combos>();
   if (isBossAI) {
@@ -94,7 +90,7 @@ void EnemyActions::OnStart() {
     target = engine::GameObject::FindWithTag("Crate");
   else if (!target)
     target = engine::GameObject::FindWithTag("Player");
-  playerCombat = target ? target->GetComponent<PlayerCombat>() : nullptr;
+  playerCombat = target ? target->GetComponent<HeroUnit>() : nullptr;
   EnemyManager::getActiveEnemies();
   if (canDefendDuringAttack) defendableStates.push_back(UNITSTATE::ATTACK);
   HitLayerMask = engine::LayerMask::GetMask({"Player"});
@@ -111,7 +107,7 @@ void EnemyActions::OnStart() {
   }
   health = GetComponent<HealthSystem>();
   if (engine::GameObject* hero = engine::GameObject::FindWithTag("Player"))
-    playerMovement = hero->GetComponent<PlayerMovement>();
+    playerMovement = hero->GetComponent<HeroMotion>();
   unitStarted_ = true;
 }
 
@@ -141,7 +137,7 @@ std::string EnemyActions::GetRandomName() {
 }
 
 void EnemyActions::LookAtTarget(engine::GameObject* t) {
-  if (!triggered || IsType(AllEnemyTypes::Boss_2_9) || jumped || !t) return;
+  if (!triggered || bossTraits.holdsFacing || jumped || !t) return;
   currentDirection = t->transform().position().x >= transform().position().x ? 1 : -1;
   SetAnimDirection();
   const engine::Vector3 want =
@@ -173,20 +169,21 @@ void EnemyActions::SetVelocity(engine::Vector3 velocity) {
 
 bool EnemyActions::Grounded() const { return isGrounded; }
 
-bool EnemyActions::IsGrounded() {
-  if (IsType(AllEnemyTypes::Boss_2_9)) return isGrounded = true;
+bool EnemyActions::IsGrounded() const {
+  if (bossTraits.alwaysGrounded) return true;
   engine::CapsuleCollider* body = capsule.Get();
   const engine::Vector3 centre = body ? body->center : engine::Vector3::zero();
   const float length = (body ? body->height : 0) / 2 + 0.1f;
   const engine::Vector3 from = transform().position() + centre;
-  bool hit = false;
   for (const engine::RaycastHit& h :
        engine::Physics::RaycastAll(from, engine::Vector3::down(), length, engine::LayerMask::kEverything,
-                                   engine::QueryTriggers::Ignore)) {
-    if (!h.collider || h.collider->gameObject().GetComponentInParent<EnemyActions>() == this) continue;
-    hit = true;
-    break;
-  }
+                                   engine::QueryTriggers::Ignore))
+    if (h.collider && h.collider->gameObject().GetComponentInParent<EnemyActions>() != this) return true;
+  return false;
+}
+
+bool EnemyActions::TrackGround() {
+  const bool hit = IsGrounded();
   isGrounded = hit;
   if (!hit && jumped) leftGround_ = true;
   // The landing counts only once the body has been in the air, so the take-off does not end the jump.
@@ -203,7 +200,7 @@ bool EnemyActions::IsGrounded() {
 void EnemyActions::WalkTo(float proximityRange, float movementMargin, bool useFathFinding) {
   if (axeStuck) return;
   if (!IsGrounded() || !triggered || enemyState == UNITSTATE::ATTACK || !canWalk || !canWalkKnocked) return;
-  if (!IsType(AllEnemyTypes::Boss_2_9)) LookAtTarget(target.Get());
+  LookAtTarget(target.Get());
   enemyState = UNITSTATE::WALK;
   const engine::Vector3 own = transform().position(), aim = target->transform().position();
   engine::Vector3 d = aim - own;
@@ -258,9 +255,7 @@ void EnemyActions::Ready() {
 }
 
 void EnemyActions::SlideStep(engine::Vector3 landing, engine::Vector3 restVelocity, float t) {
-  const float vy = rb ? rb->velocity().y : 0;
-  const float gdt = engine::Physics::gravity().y * engine::Time::FixedDeltaTime();
-  SetVelocity(engine::Vector3::Lerp({landing.x, vy + gdt, landing.z}, restVelocity, t));
+  SetVelocity(KnockdownFlight::SlideVelocity(landing, rb ? rb->velocity().y : 0, restVelocity, t));
 }
 
 engine::Routine EnemyActions::JumpSequence(float forwardVelocity, float upVelocity) {
@@ -278,7 +273,7 @@ engine::Routine EnemyActions::JumpSequence(float forwardVelocity, float upVeloci
   AgentOn(false);
   co_await engine::WaitForSeconds{0.25f};
   const float dir = static_cast<float>(currentDirection);
-  for (int step = 0; IsGrounded() && rb && step < 50; ++step) {
+  for (int step = 0; TrackGround() && rb && step < 50; ++step) {
     AgentOn(false);
     rb->SetVelocity({forwardVelocity * dir, upVelocity, 0});
     co_await engine::WaitForFixedUpdate{};
@@ -292,7 +287,7 @@ engine::Routine EnemyActions::JumpSequence(float forwardVelocity, float upVeloci
   while (!isGrounded) co_await engine::NextFrame{};
   AnimBool("Jump", false);
   AnimTrigger("Land");
-  while (!IsGrounded()) co_await engine::WaitForFixedUpdate{};
+  while (!TrackGround()) co_await engine::WaitForFixedUpdate{};
   gameObject().layer = PhysicsLayers::kEnemy;
   GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
   if (UnitAnimator* a = Anim()) a->ShowDustEffectLand();

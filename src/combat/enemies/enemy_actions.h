@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "combat/units/damage_object.h"
+#include "combat/enemies/boss_traits.h"
 #include "combat/enemies/enemy_tactic.h"
+#include "combat/units/damage_object.h"
+#include "combat/units/enemy_unit.h"
 #include "combat/units/gender.h"
+#include "combat/units/hero_motion.h"
+#include "combat/units/hero_unit.h"
 #include "combat/units/unit_animator.h"
 #include "combat/units/unit_state.h"
 #include "engine/core/component.h"
@@ -26,16 +30,15 @@ class Rigidbody;
 }  // namespace engine
 class Combos;
 class HealthSystem;
-class PlayerCombat;
-class PlayerMovement;
 struct Weapon;
 
 // The body of every enemy and boss: perception, movement, attacks, weapons and the reactions to
 // hits. EnemyAI adds the per-frame decisions on top; the split follows the body's responsibilities
 // (enemy_actions*.cpp for the body, enemy_ai*.cpp for the decisions).
-class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
+class EnemyActions : public engine::Component, public IDamagable<DamageObject>, public EnemyUnit {
  public:
-  // The special behaviour of a body; the boss values pair a body with its boss script.
+  // The special behaviour of a body; the boss values pair a body with its boss script, whose departures
+  // from the plain rules are the body's bossTraits.
   enum class AllEnemyTypes : int32_t {
     Normal = 0,
     SuicideBomber = 1,
@@ -57,6 +60,7 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   static inline engine::Event<engine::GameObject*> OnUnitDestroy;
 
   bool isBossAI = false;
+  BossTraits bossTraits;
   bool lockCameraForBoss = false;
   engine::Vector3 lockCameraPos;
   bool useCombo = false;
@@ -143,13 +147,13 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   bool canKick = false, canPunch = false, canGrab = false;
   bool isUsingPunchCombo = false;
   engine::Handle<Combos> enemyCombo;
-  engine::Handle<PlayerCombat> playerCombat;
+  engine::Handle<HeroUnit> playerCombat;
   bool gotHit = false;
   float weaponEquipTime = 0;
   bool canWalkBack = false;
   bool addedScoreToCounter = false;
   bool attackWalk = false;
-  engine::Handle<PlayerMovement> playerMovement;
+  engine::Handle<HeroMotion> playerMovement;
   engine::Handle<HealthSystem> health;
   bool cameraLocked = false;
   bool autoWalkedToBoss = false;
@@ -181,9 +185,13 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   // Asks for a walking velocity for the next physics step; zero in the no-movement states.
   void Move(engine::Vector3 direction, float speed);
   void SetVelocity(engine::Vector3 velocity);
-  // A downward ray from the capsule centre that ignores this unit's own colliders and triggers.
-  bool IsGrounded();
-  void Ready();
+  // A downward ray from the capsule centre that ignores this unit's own colliders and triggers; asking
+  // changes nothing.
+  bool IsGrounded() const;
+  // Stores IsGrounded in isGrounded and, once the body of a jump has been in the air, lands the jump;
+  // the unit's frame and its jump watch the ground through it.
+  bool TrackGround();
+  void Ready() override;
   void EnableWalk() { canWalk = true; }
   void GetReadyToWalkKnocked() { canWalkKnocked = true; }
   engine::Routine JumpSequence(float forwardVelocity, float upVelocity);
@@ -196,9 +204,10 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   // Attacks (enemy_actions_attack.cpp).
   // Takes the trigger by value: a throw releases the weapon whose record the caller may have named.
   void ATTACK(bool hasWeapon, std::string animeTrigger);
-  void CheckForHit();
+  void CheckForHit() override;
   engine::Routine SpawnProjectileAI(std::string name, float delay);
   void SpawnProjectileCoroutine();
+  void ThrowWornWeapon() override;
   // The depth gap to the target is below 0.3.
   bool PlayerIsWithinRange() const;
   void LeavePlayerGrab();
@@ -207,7 +216,7 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   void PickupWeapon();
   void pickupItem(engine::GameObject& item);
   void CheckIfAnyWeaponIsPicked();
-  void equipWeapon(std::shared_ptr<Weapon> w);
+  void equipWeapon(std::shared_ptr<Weapon> w) override;
   // Equips the weapon of the pick-up template at start and removes the pick-up.
   void EquipStartWeapon(const std::string& pickUpTemplate);
   void SetHasCrate();
@@ -232,7 +241,13 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   // The weapon search's wake-up when the target comes within 3 in x; EnemyAI does it once.
   virtual void WakeUpByProximity() {}
 
-  bool IsBoss() const { return isBossAI; }
+  // What the hero, the registry, health, pick-ups and the animator ask of the body.
+  UNITSTATE state() const override { return enemyState; }
+  int FacingX() const override { return currentDirection; }
+  bool IsBoss() const override { return isBossAI; }
+  bool IsDead() const override { return isDead; }
+  bool InJump() const override { return jumped; }
+  bool CanBeGrabbed() const override { return canBeGrabbed && !hasCrate; }
   bool HasStarted() const { return unitStarted_; }
   float Now() const;
 
@@ -253,6 +268,10 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject> {
   void AgentOn(bool on);
   void SetDestinationToTarget();
   void SlideStep(engine::Vector3 landing, engine::Vector3 restVelocity, float t);
+  // A knockdown turns the body to face the inflictor's side (1: +x) and starts the launch clip.
+  void FaceKnockdown(int dir);
+  // The body as its knockdown flight drives it (enemy_actions_hit.cpp).
+  struct FlightBody;
 
   bool unitStarted_ = false;
   bool leftGround_ = false;  // the jump's body has been seen in the air

@@ -1,21 +1,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/units/combos.h"
 #include "combat/enemies/enemy_actions.h"
+#include "combat/units/combos.h"
 #include "combat/units/health_system.h"
 #include "combat/units/hit_box.h"
-#include "combat/hero/player_combat.h"
-#include "combat/hero/player_movement.h"
+#include "combat/units/unit_animator.h"
 #include "combat/weapons/projectile.h"
 #include "combat/weapons/projectile_spawn_pos.h"
-#include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
 #include "core/catalogue/inventory.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/score_manager.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 #include "engine/core/random.h"
@@ -24,7 +22,7 @@
 
 namespace {
 
-UNITSTATE HeroState(const PlayerCombat* hero) { return hero ? hero->state() : UNITSTATE::IDLE; }
+UNITSTATE HeroState(const HeroUnit* hero) { return hero ? hero->state() : UNITSTATE::IDLE; }
 }  // namespace
 
 bool EnemyActions::PlayerIsWithinRange() const {
@@ -36,17 +34,12 @@ bool EnemyActions::AttackGate() {
     lastAttack.reset();
     if (!Contains(attackStates, enemyState)) return false;
   }
-  const bool bossAxe = IsType(AllEnemyTypes::Boss_1_6);
-  if (distanceToTarget.y > 1.1f) {
-    if (!bossAxe || axeStuck) return false;
-  } else if ((bossAxe || IsType(AllEnemyTypes::Boss_3_6)) && axeStuck) {
-    return false;
-  }
+  if (distanceToTarget.y > 1.1f && (!bossTraits.attacksHeroAbove || axeStuck)) return false;
+  if (axeStuck && bossTraits.noAttackWhileAxeStuck) return false;
   if (jumped) return false;
-  const bool attacksDowned =
-      IsType(AllEnemyTypes::Crate) || IsType(AllEnemyTypes::Boss_2_4) || IsType(AllEnemyTypes::Boss_2_9);
+  const bool attacksDowned = IsType(AllEnemyTypes::Crate) || bossTraits.attacksKnockedDownHero;
   if (HeroState(playerCombat.Get()) == UNITSTATE::KNOCKDOWN && !attacksDowned) return false;
-  if (playerMovement && playerMovement->jumpInProgress && !AttackPlayerAirborne) return false;
+  if (playerMovement && playerMovement->JumpInProgress() && !AttackPlayerAirborne) return false;
   return true;
 }
 
@@ -96,7 +89,7 @@ void EnemyActions::ATTACK(bool hasWeapon, std::string animeTrigger) {
     if (!grab) {
       if (!AttackList.empty()) AnimTrigger(AttackList[static_cast<size_t>(AttackCounter)].animTrigger);
     } else {
-      if (playerCombat && playerCombat->hasCrate) return;
+      if (playerCombat && playerCombat->CarriesCrate()) return;
       GrabHero();
     }
     if (!PickRandomAttack && !AttackList.empty())
@@ -111,21 +104,16 @@ void EnemyActions::ATTACK(bool hasWeapon, std::string animeTrigger) {
 }
 
 void EnemyActions::GrabHero() {
-  if (!playerCombat) return;
+  HeroUnit* hero = playerCombat.Get();
+  if (!hero) return;
   const engine::Vector3 own = transform().position();
-  const int heroFacing = -currentDirection;
-  engine::Transform& hero = playerCombat->transform();
-  hero.SetPosition({own.x + static_cast<float>(currentDirection), own.y, own.z + 0.5f});
-  playerCombat->currentDirection = static_cast<DIRECTION>(heroFacing);
-  if (PlayerMovement* movement = playerCombat->GetComponent<PlayerMovement>()) {
-    movement->SetDirection(static_cast<DIRECTION>(heroFacing));
-    movement->TurnToCurrentDirection();
-  }
+  hero->HeldAt({own.x + static_cast<float>(currentDirection), own.y, own.z + 0.5f},
+               static_cast<DIRECTION>(-currentDirection));
   Invoke("LeavePlayerGrab", 1);
 }
 
 void EnemyActions::LeavePlayerGrab() {
-  if (playerCombat) playerCombat->gameObject().SendMessage("LeaveGrab");
+  if (HeroUnit* hero = playerCombat.Get()) hero->HeroObject().SendMessage("LeaveGrab");
 }
 
 bool EnemyActions::WeaponAttack(const std::string& animeTrigger) {
@@ -220,6 +208,12 @@ engine::Routine EnemyActions::SpawnProjectileAI(std::string name, float delay) {
   if (name == "ProjectileAxeAI" || name == "ProjectileBombAI") projectile->speed = distance + 4;
 }
 
+void EnemyActions::ThrowWornWeapon() {
+  if (!currentWeapon) return;
+  const Weapon& w = *currentWeapon;
+  if (w.degenerateType == DEGENERATETYPE::DEGENERATEONUSE && w.timesToUse < 2) SpawnProjectileCoroutine();
+}
+
 void EnemyActions::SpawnProjectileCoroutine() {
   if (!currentWeapon) return;
   StartCoroutine(SpawnProjectileAI(currentWeapon->weaponToSpawnOnDestroy, 0.2f));
@@ -254,7 +248,7 @@ void EnemyActions::StrikeVictims(const std::vector<engine::Collider*>& colliders
       addedScoreToCounter = true;
     }
     hitCounter += 1;
-    if (!IsType(AllEnemyTypes::Boss_1_6)) AgentOn(false);
+    if (!bossTraits.walksWhileStriking) AgentOn(false);
     auto* victim = collider->gameObject().GetComponentInParent<IDamagable<DamageObject>>();
     // An object with several colliders in the box is struck once per check.
     if (!victim || victim == this || std::find(struck.begin(), struck.end(), victim) != struck.end())
@@ -273,7 +267,7 @@ void EnemyActions::StrikeVictims(const std::vector<engine::Collider*>& colliders
       level->score = engine::Mathf::Clamp(level->score - ScoreManager::enemyKillScore3Hits, 0, 100000000);
     DamageObject dealt = *lastAttack;
     victim->Hit(dealt);
-    if (collider->gameObject().GetComponentInParent<PlayerCombat>() && currentWeapon)
+    if (collider->gameObject().GetComponentInParent<HeroUnit>() && currentWeapon)
       timesToUseWeapon = currentWeapon->timesToUse;
   }
 }

@@ -5,36 +5,28 @@
 #include "combat/enemies/enemy_actions.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/health_system.h"
-#include "combat/hero/player_combat.h"
+#include "combat/units/knockdown_flight.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
 #include "core/audio/audio_manager.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/object_pool.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 
 namespace {
-// A knockdown that cannot leave or reach the ground stands up after this long instead of waiting for ever.
-constexpr float kKnockdownWaitLimit = 3;
 
-PlayerCombat* FindHeroCombat() {
+HeroUnit* FindHero() {
   for (engine::GameObject* object : engine::World::Current().Objects())
-    if (auto* combat = object->GetComponent<PlayerCombat>(); combat && object->activeInHierarchy())
-      return combat;
+    if (auto* combat = object->GetComponent<HeroUnit>(); combat && object->activeInHierarchy()) return combat;
   return nullptr;
-}
-
-int FacingTowards(const engine::Handle<engine::GameObject>& inflictor, float ownX) {
-  return !inflictor || inflictor->transform().position().x > ownX ? 1 : -1;
 }
 }  // namespace
 
@@ -79,7 +71,7 @@ void EnemyActions::Hit(DamageObject& d) {
     }
     level->showHitEffect = false;
   }
-  if (PlayerCombat* hero = playerCombat ? playerCombat.Get() : FindHeroCombat()) hero->canCountHit = true;
+  if (HeroUnit* hero = playerCombat ? playerCombat.Get() : FindHero()) hero->CountThisHit();
   CamShake::ShakeMain(0.02f);
   if (d.slowMotionEffect)
     if (engine::Camera* camera = engine::Camera::main())
@@ -97,9 +89,8 @@ void EnemyActions::Hit(DamageObject& d) {
     StartCoroutine(GroundHit(), "GroundHit");
     return;
   }
-  TurnToDir(FacingTowards(d.inflictor, transform().position().x));
-  if (IsType(AllEnemyTypes::Boss_2_4) || IsType(AllEnemyTypes::Boss_2_9) ||
-      IsType(AllEnemyTypes::Boss_3_12)) {
+  TurnToDir(KnockdownFlight::SideOf(d.inflictor, transform().position().x));
+  if (bossTraits.shrugsOffBlows) {
     Invoke("Ready", hitRecoveryTime);
     return;
   }
@@ -139,8 +130,7 @@ void EnemyActions::PushHitReaction(const DamageObject& d) {
   enemyState = UNITSTATE::HIT;
   if (d.inflictor) LookAtTarget(d.inflictor.Get());
   if (UnitAnimator* a = Anim()) a->AddForce(-KnockbackForce);
-  const bool keepsTactic =
-      IsType(AllEnemyTypes::Crate) || IsType(AllEnemyTypes::Boss_2_9) || IsType(AllEnemyTypes::Boss_3_6);
+  const bool keepsTactic = IsType(AllEnemyTypes::Crate) || bossTraits.keepsTacticWhenHit;
   if (enemyTactic != ENEMYTACTIC::ENGAGE && !keepsTactic) EnemyManager::setAgressive(&gameObject());
   Invoke("Ready", hitRecoveryTime);
 }
@@ -171,53 +161,68 @@ engine::Routine EnemyActions::GroundHit() {
   Invoke("Ready", standUpTime);
 }
 
-engine::Routine EnemyActions::KnockDownSequence(engine::Handle<engine::GameObject> inflictor) {
-  CancelInvoke("Ready");
-  AgentOn(false);
-  enemyState = UNITSTATE::KNOCKDOWN;
-  co_await engine::WaitForFixedUpdate{};
-  const int dir = FacingTowards(inflictor, transform().position().x);
+// A struck enemy is pushed off the ground by forces and flies on the airborne layer; it lies 0.5 s and
+// is ready standUpTime after it starts to get up. A boss is not launched.
+struct EnemyActions::FlightBody {
+  EnemyActions& unit;
+
+  float X() const { return unit.transform().position().x; }
+  void Begin() {
+    unit.CancelInvoke("Ready");
+    unit.AgentOn(false);
+    unit.enemyState = UNITSTATE::KNOCKDOWN;
+  }
+  void Face(int dir) {
+    unit.gameObject().layer = PhysicsLayers::kAirborne;
+    unit.FaceKnockdown(dir);
+  }
+  // Scaled by the physics step rather than the frame time, so the flight does not depend on the frame rate.
+  bool Launch(int dir, int) {
+    if (!unit.rb || unit.isBossAI || !unit.TrackGround()) return false;
+    const float dt = engine::Time::FixedDeltaTime();
+    unit.rb->AddForce(
+        {dt * unit.KnockbackForce * 2200 * static_cast<float>(-dir), unit.KnockdownUpForce * 3500 * dt, 0});
+    return true;
+  }
+  bool Rising() const { return unit.rb && unit.rb->velocity().y > 0; }
+  KnockdownFlight::TopWait Top() {
+    unit.gameObject().layer = PhysicsLayers::kEnemy;
+    unit.AnimTrigger("KnockDown_Down");
+    return KnockdownFlight::TopWait::NextFrame;
+  }
+  void Fall() {}
+  bool OnGround() { return unit.TrackGround(); }
+  void Landed() {
+    unit.canWalkKnocked = false;
+    unit.AnimTrigger("KnockDown_End");
+    unit.AnimFloat("MovementSpeed", 0);
+    if (UnitAnimator* a = unit.Anim()) a->ShowDustEffectLand();
+    unit.enemyState = UNITSTATE::KNOCKDOWNGROUNDED;
+    unit.Move(engine::Vector3::zero(), 0);
+  }
+  engine::Vector3 Velocity() const { return unit.rb ? unit.rb->velocity() : engine::Vector3::zero(); }
+  bool HasBody() const { return static_cast<bool>(unit.rb); }
+  bool SlidesOnFrames() const { return false; }
+  void Slide(engine::Vector3 landing, float t) { unit.SlideStep(landing, {0, unit.rb->velocity().y, 0}, t); }
+  void Rest() { unit.Move(engine::Vector3::zero(), 0); }
+  float RestSeconds() const { return 0.5f; }
+  void StandUp() {
+    if (unit.rb) unit.rb->mass = 3;
+    unit.enemyState = UNITSTATE::STANDUP;
+    unit.AnimTrigger("StandUp");
+    unit.Invoke("Ready", unit.standUpTime);
+  }
+  float GetUpSeconds() const { return 0.5f; }
+  void Stood() { unit.canWalkKnocked = true; }
+};
+
+void EnemyActions::FaceKnockdown(int dir) {
   currentDirection = dir;
   SetAnimDirection();
   TurnToDir(dir);
-  gameObject().layer = PhysicsLayers::kAirborne;
   AnimTrigger("KnockDown_Up");
-  const float dt = engine::Time::FixedDeltaTime();
-  float waited = 0;
-  // Scaled by the physics step rather than the frame time, so the flight does not depend on the frame rate.
-  while (rb && !isBossAI && IsGrounded() && waited < kKnockdownWaitLimit) {
-    rb->AddForce({dt * KnockbackForce * 2200 * static_cast<float>(-dir), KnockdownUpForce * 3500 * dt, 0});
-    co_await engine::WaitForFixedUpdate{};
-    waited += dt;
-  }
-  while (rb && rb->velocity().y > 0 && waited < kKnockdownWaitLimit) {
-    co_await engine::WaitForFixedUpdate{};
-    waited += dt;
-  }
-  gameObject().layer = PhysicsLayers::kEnemy;
-  AnimTrigger("KnockDown_Down");
-  co_await engine::NextFrame{};
-  while (!IsGrounded() && waited < kKnockdownWaitLimit) {
-    co_await engine::WaitForFixedUpdate{};
-    waited += dt;
-  }
-  canWalkKnocked = false;
-  AnimTrigger("KnockDown_End");
-  AnimFloat("MovementSpeed", 0);
-  if (UnitAnimator* a = Anim()) a->ShowDustEffectLand();
-  enemyState = UNITSTATE::KNOCKDOWNGROUNDED;
-  Move(engine::Vector3::zero(), 0);
-  const engine::Vector3 landing = rb ? rb->velocity() : engine::Vector3::zero();
-  for (float t = 0; t < 1; t += 2 * dt) {
-    SlideStep(landing, {0, rb ? rb->velocity().y : 0, 0}, t);
-    co_await engine::WaitForFixedUpdate{};
-  }
-  Move(engine::Vector3::zero(), 0);
-  co_await engine::WaitForSeconds{0.5f};
-  if (rb) rb->mass = 3;
-  enemyState = UNITSTATE::STANDUP;
-  AnimTrigger("StandUp");
-  Invoke("Ready", standUpTime);
-  co_await engine::WaitForSeconds{0.5f};
-  canWalkKnocked = true;
+}
+
+engine::Routine EnemyActions::KnockDownSequence(engine::Handle<engine::GameObject> inflictor) {
+  return KnockdownFlight::Run(FlightBody{*this}, inflictor);
 }

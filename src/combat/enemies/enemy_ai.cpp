@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "combat/enemies/enemy_manager.h"
-#include "combat/hero/player_combat.h"
-#include "combat/hero/player_movement.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
 #include "core/flow/game_manager.h"
@@ -65,7 +63,7 @@ RANGE EnemyAI::GetDistanceToTarget() {
 void EnemyAI::Update() {
   if (!GameManager::instance || !GameManager::instance->gameStarted) return;
   if (developerMode && engine::Input::GetKeyDown(engine::Key::P)) PickupWeapon();
-  isGrounded = IsGrounded();
+  TrackGround();
   if (gotHit) {
     if (canPickUpWeapon) {
       CancelInvoke("PickupWeapon");
@@ -111,7 +109,7 @@ void EnemyAI::CrateSeeker() {
   if ((!target || !target->activeInHierarchy()) && heroNear) {
     attackRangeDistance = 1.4f;
     target = hero;
-    playerCombat = hero->GetComponent<PlayerCombat>();
+    playerCombat = hero->GetComponent<HeroUnit>();
     canKick = canPunch = true;
   }
 }
@@ -122,8 +120,8 @@ void EnemyAI::StepBackFromHero() {
   if (!Contains(MaintainDistanceStates, enemyState) || distance >= 2 || !canWalkBack ||
       std::abs(distanceToTarget.z) >= 0.5f || !playerMovement)
     return;
-  const DIRECTION heroFacing = playerMovement->currentDirection;
-  const bool heroMoves = playerMovement->rb && playerMovement->rb->velocity().x != 0;
+  const DIRECTION heroFacing = playerMovement->getCurrentDirection();
+  const bool heroMoves = playerMovement->BodyVelocity().x != 0;
   float goal = 0;
   if (currentDirection == -1 && heroFacing == DIRECTION::Left && heroMoves)
     goal = target->transform().position().x + 1.5f;
@@ -150,9 +148,10 @@ void EnemyAI::ThrowNew(const char* name, const char* trigger) {
 void EnemyAI::AI() {
   if (rb && rb->velocity().magnitude() > 10) rb->SetVelocity(engine::Vector3::zero());
   if (grabbed) return;
-  if (!IsType(AllEnemyTypes::Boss_2_9) && weaponBoneParent && weaponBoneParent->transform().childCount() == 0)
+  if (!bossTraits.keepsWeaponWithoutModel && weaponBoneParent &&
+      weaponBoneParent->transform().childCount() == 0)
     currentWeapon.reset();
-  if (triggered && !IsType(AllEnemyTypes::Boss_3_12)) LookAtTarget(target.Get());
+  if (triggered && !bossTraits.turnsOnlyWhileWalking) LookAtTarget(target.Get());
   if (IsType(AllEnemyTypes::AxeMan) && Now() - lastAttackTime > weaponAttackInterval + 3 &&
       range != RANGE::ATTACKRANGE &&
       std::abs(transform().position().z - target->transform().position().z) < 0.3f) {
@@ -261,8 +260,7 @@ void EnemyAI::MovementStep() {
     AttackInRange();
   }
   if (hasCrate && rb) AnimFloat("MovementSpeed", rb->velocity().sqrMagnitude());
-  const bool heroMoves =
-      playerMovement && playerMovement->rb && playerMovement->rb->velocity().magnitude() > 0.1f;
+  const bool heroMoves = playerMovement && playerMovement->BodyVelocity().magnitude() > 0.1f;
   if (attackWalk && heroMoves) {
     AnimFloat("MovementSpeed", -0.4f);
     AnimBool("AttackWalk", true);
@@ -270,7 +268,7 @@ void EnemyAI::MovementStep() {
 }
 
 void EnemyAI::AttackInRange() {
-  if (IsType(AllEnemyTypes::Boss_1_6) && !(axeStuck || spinningBoss)) return;
+  if (bossTraits.closeAttacksOnlyStuckOrSpinning && !(axeStuck || spinningBoss)) return;
   if (!isBossAI && currentWeapon && Now() - lastAttackTime > 1)
     ATTACK(true, currentWeapon->damageObject.animTrigger);
   if (Now() - lastAttackTime > attackInterval) {

@@ -43,23 +43,26 @@ class EnemyAI : public EnemyActions {
   void UsePath() override;
   void SetTriggered() override { triggered = true; }
   void SetTriggeredDelayed(float delay) { Invoke("SetTriggered", delay); }
-  void SetEnemyTactic(ENEMYTACTIC tactic) { enemyTactic = tactic; }
+  void SetEnemyTactic(ENEMYTACTIC tactic) override { enemyTactic = tactic; }
+  void SetAIEnabled(bool on) override { enableAI = on; }
   void RecoverFromAttack() { axemanRecovered = true; }
   void WakeUpByProximity() override;
 
   // Reactions (enemy_ai_reactions.cpp).
   // Knocks a non-boss down from outside: the hero's revive, blasts and traps.
-  void Knockdown(engine::GameObject* inflictor);
+  void Knockdown(engine::GameObject* inflictor) override;
   engine::Routine KnockDownSequenceAI(engine::Handle<engine::GameObject> inflictor);
-  bool Grabbed();
+  bool Grabbed() override;
   void BreakGrab();
-  void LeaveGrab();
+  void LeaveGrab() override;
   // Once only: later calls do nothing.
   void Death() override;
   void DestroyUnit();
   void CreateSuicideBomb();
 
  private:
+  // The body as a knockdown from outside flies it (enemy_ai_reactions.cpp).
+  struct OutsideFlightBody;
   void CrateSeeker();
   void StepBackFromHero();
   bool TypeRow();

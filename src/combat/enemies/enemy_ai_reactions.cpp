@@ -2,30 +2,28 @@
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/health_system.h"
-#include "combat/hero/player_combat.h"
+#include "combat/units/knockdown_flight.h"
 #include "combat/units/physics_layers.h"
-#include "combat/weapons/projectile.h"
 #include "combat/units/unit_animator.h"
+#include "combat/weapons/projectile.h"
 #include "core/audio/audio_manager.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/score_manager.h"
-#include "engine/core/clock.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 
 namespace {
-constexpr float kKnockdownWaitLimit = 3;
 // The fall is pressed down at this speed: fast enough to slam, slow enough not to pass through a floor
 // within one physics step.
 constexpr float kSlamSpeed = 10;
+constexpr int kSlamPresses = 10;
 }  // namespace
 
 void EnemyAI::Knockdown(engine::GameObject* inflictor) {
@@ -36,57 +34,69 @@ void EnemyAI::Knockdown(engine::GameObject* inflictor) {
   StartCoroutine(KnockDownSequenceAI(inflictor), "KnockDownSequence");
 }
 
+// Knocked from outside, an enemy is thrown by one velocity, pressed to the floor on the falling
+// layer, lies KnockdownTimeout seconds and is idle 0.2 s after it starts to get up.
+struct EnemyAI::OutsideFlightBody {
+  EnemyAI& unit;
+
+  float X() const { return unit.transform().position().x; }
+  void Begin() {
+    if (unit.rb) unit.rb->SetVelocity(engine::Vector3::zero());
+    unit.Invoke("GoToIdle", 1);
+    unit.enemyState = UNITSTATE::KNOCKDOWN;
+    if (UnitAnimator* a = unit.Anim()) a->StopAllCoroutines();
+  }
+  void Face(int dir) { unit.FaceKnockdown(dir); }
+  bool Launch(int dir, int step) {
+    if (step > 0) return false;
+    if (unit.rb)
+      unit.rb->SetVelocity({unit.KnockbackForce * static_cast<float>(-dir), unit.KnockdownUpForce * 1.2f, 0});
+    return true;
+  }
+  bool Rising() const { return unit.rb && unit.rb->velocity().y > 0.1f; }
+  KnockdownFlight::TopWait Top() {
+    unit.AnimTrigger("KnockDown_Down");
+    return KnockdownFlight::TopWait::None;
+  }
+  bool PressDown(int press) {
+    if (press >= kSlamPresses || unit.TrackGround()) return false;
+    if (unit.rb) unit.rb->SetVelocity({0, -kSlamSpeed, 0});
+    return true;
+  }
+  void Fall() {
+    if (unit.rb) unit.rb->SetVelocity(engine::Vector3::zero());
+    unit.AnimReset("JumpKick");
+    unit.AnimBool("JumpKickActive", false);
+    unit.AnimTrigger("KnockDown_End");
+  }
+  bool OnGround() { return unit.TrackGround(); }
+  void FallStep() {
+    unit.gameObject().layer = PhysicsLayers::kFallingEnemy;
+    if (unit.rb && unit.rb->velocity().y < 0) unit.rb->SetVelocity({0, -5, 0});
+  }
+  void Landed() {
+    unit.gameObject().layer = PhysicsLayers::kEnemy;
+    unit.AnimTrigger("KnockDown_End");
+    CamShake::ShakeMain(0.04f);
+    if (UnitAnimator* a = unit.Anim()) a->ShowDustEffectLand();
+  }
+  engine::Vector3 Velocity() const { return unit.rb ? unit.rb->velocity() : engine::Vector3::zero(); }
+  bool HasBody() const { return static_cast<bool>(unit.rb); }
+  bool SlidesOnFrames() const { return true; }
+  void Slide(engine::Vector3 landing, float t) { unit.SlideStep(landing, {0, -2, 0}, t); }
+  void Rest() { unit.SetVelocity(engine::Vector3::zero()); }
+  float RestSeconds() const { return unit.KnockdownTimeout; }
+  void StandUp() {
+    unit.enemyState = UNITSTATE::STANDUP;
+    unit.AnimTrigger("StandUp");
+    unit.AnimReset("StandUp");
+  }
+  float GetUpSeconds() const { return 0.2f; }
+  void Stood() { unit.enemyState = UNITSTATE::IDLE; }
+};
+
 engine::Routine EnemyAI::KnockDownSequenceAI(engine::Handle<engine::GameObject> inflictor) {
-  if (rb) rb->SetVelocity(engine::Vector3::zero());
-  Invoke("GoToIdle", 1);
-  enemyState = UNITSTATE::KNOCKDOWN;
-  if (UnitAnimator* a = Anim()) a->StopAllCoroutines();
-  co_await engine::WaitForFixedUpdate{};
-  const int dir = !inflictor || inflictor->transform().position().x > transform().position().x ? 1 : -1;
-  currentDirection = dir;
-  SetAnimDirection();
-  TurnToDir(dir);
-  AnimTrigger("KnockDown_Up");
-  if (rb) rb->SetVelocity({KnockbackForce * static_cast<float>(-dir), KnockdownUpForce * 1.2f, 0});
-  co_await engine::WaitForFixedUpdate{};
-  const float dt = engine::Time::FixedDeltaTime();
-  float waited = 0;
-  while (rb && rb->velocity().y > 0.1f && waited < kKnockdownWaitLimit) {
-    co_await engine::WaitForFixedUpdate{};
-    waited += dt;
-  }
-  AnimTrigger("KnockDown_Down");
-  for (int check = 0; check < 10; ++check) {
-    if (IsGrounded()) continue;
-    if (rb) rb->SetVelocity({0, -kSlamSpeed, 0});
-    co_await engine::WaitForSeconds{0.1f};
-  }
-  if (rb) rb->SetVelocity(engine::Vector3::zero());
-  AnimReset("JumpKick");
-  AnimBool("JumpKickActive", false);
-  AnimTrigger("KnockDown_End");
-  while (!IsGrounded() && waited < kKnockdownWaitLimit) {
-    gameObject().layer = PhysicsLayers::kFallingEnemy;
-    if (rb && rb->velocity().y < 0) rb->SetVelocity({0, -5, 0});
-    co_await engine::WaitForFixedUpdate{};
-    waited += dt;
-  }
-  gameObject().layer = PhysicsLayers::kEnemy;
-  AnimTrigger("KnockDown_End");
-  CamShake::ShakeMain(0.04f);
-  if (UnitAnimator* a = Anim()) a->ShowDustEffectLand();
-  const engine::Vector3 landing = rb ? rb->velocity() : engine::Vector3::zero();
-  for (float t = 0; t < 1; t += 2 * engine::Time::DeltaTime()) {
-    SlideStep(landing, {0, -2, 0}, t);
-    co_await engine::NextFrame{};
-  }
-  SetVelocity(engine::Vector3::zero());
-  co_await engine::WaitForSeconds{KnockdownTimeout};
-  enemyState = UNITSTATE::STANDUP;
-  AnimTrigger("StandUp");
-  AnimReset("StandUp");
-  co_await engine::WaitForSeconds{0.2f};
-  enemyState = UNITSTATE::IDLE;
+  return KnockdownFlight::Run(OutsideFlightBody{*this}, inflictor);
 }
 
 bool EnemyAI::Grabbed() {
@@ -115,7 +125,7 @@ void EnemyAI::Death() {
   // Only a unit that was counted on screen is taken off the count, so it never goes below zero.
   if (countedForNumberOfEnemiesOnScreen && level) level->numberOfEnemiesOnScreen -= 1;
   countedForNumberOfEnemiesOnScreen = false;
-  if (isBossAI && playerCombat) playerCombat->isInvincible = true;
+  if (HeroUnit* hero = playerCombat.Get(); isBossAI && hero) hero->BecomeInvincible();
   if (!addedScoreToCounter && level) level->CalculateMaximumPossibleScoreForLevel(1);
   addedScoreToCounter = true;
   if (isBossAI) {

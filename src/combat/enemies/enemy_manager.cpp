@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_wave_system.h"
-#include "combat/units/unit_animator.h"
+#include "combat/units/enemy_unit.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
 namespace {
-EnemyAI* AIOf(const engine::Handle<engine::GameObject>& g) {
-  return g ? g->GetComponent<EnemyAI>() : nullptr;
+EnemyUnit* AIOf(const engine::Handle<engine::GameObject>& g) {
+  return g ? g->GetComponent<EnemyUnit>() : nullptr;
 }
 }  // namespace
 
@@ -36,7 +35,7 @@ int EnemyManager::MaxEnemyAttacking() {
 void EnemyManager::ForceEnemyTactic(ENEMYTACTIC tactic) {
   getActiveEnemies();
   for (const auto& g : *activeEnemies)
-    if (EnemyAI* ai = AIOf(g)) ai->SetEnemyTactic(tactic);
+    if (EnemyUnit* ai = AIOf(g)) ai->SetEnemyTactic(tactic);
 }
 
 void EnemyManager::DisableAllEnemyAIs() { SetAllEnemyAIs(false, true); }
@@ -44,7 +43,7 @@ void EnemyManager::DisableAllEnemyAIs() { SetAllEnemyAIs(false, true); }
 void EnemyManager::SetAllEnemyAIs(bool enable, bool includeBosses) {
   getActiveEnemies();
   for (const auto& g : *activeEnemies)
-    if (EnemyAI* ai = AIOf(g); ai && (includeBosses || !ai->isBossAI)) ai->enableAI = enable;
+    if (EnemyUnit* ai = AIOf(g); ai && (includeBosses || !ai->IsBoss())) ai->SetAIEnabled(enable);
 }
 
 void EnemyManager::PlayerHasDied() {
@@ -55,17 +54,17 @@ void EnemyManager::PlayerHasDied() {
 void EnemyManager::RebuildFromScene() {
   enemyList->clear();
   for (engine::GameObject* object : engine::World::Current().Objects())
-    if (EnemyAI* ai = object->GetComponent<EnemyAI>(); ai && !ai->isDead && !object->destroyPending())
+    if (EnemyUnit* ai = object->GetComponent<EnemyUnit>(); ai && !ai->IsDead() && !object->destroyPending())
       enemyList->emplace_back(object);
   getActiveEnemies();
 }
 
 void EnemyManager::setAgressive(engine::GameObject* enemy) {
   if (!enemy) return;
-  if (auto* ai = enemy->GetComponent<EnemyAI>()) ai->SetEnemyTactic(ENEMYTACTIC::ENGAGE);
+  if (auto* ai = enemy->GetComponent<EnemyUnit>()) ai->SetEnemyTactic(ENEMYTACTIC::ENGAGE);
   for (const auto& g : *activeEnemies) {
     if (!g || g.id() == enemy->id()) continue;
-    if (EnemyAI* ai = AIOf(g)) ai->SetEnemyTactic(ENEMYTACTIC::ENGAGE);
+    if (EnemyUnit* ai = AIOf(g)) ai->SetEnemyTactic(ENEMYTACTIC::ENGAGE);
     break;
   }
 }

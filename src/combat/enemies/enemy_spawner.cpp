@@ -116,5 +116,6 @@ void EnemySpawner::Configure(EnemyAI& ai) const {
   ai.canGrabPlayer = canGrabPlayer;
   ai.canBeGrabbed = canBeGrabbed;
   ai.useCombo = useCombo;
+  ai.bossTraits = bossTraits;
   if (!staticPickup) ai.canPickUpWeapon = canPickupWeapon;
 }

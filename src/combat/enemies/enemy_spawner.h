@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemies/boss_traits.h"
 #include "combat/enemies/enemy_difficulty.h"
 #include "combat/enemies/enemy_tactic.h"
 #include "engine/core/component.h"
@@ -45,6 +46,7 @@ class EnemySpawner : public engine::Component {
   bool canPickupWeapon = true;
   bool canRun = false;
   bool canPunch = false, canKick = false, canGrab = false;
+  BossTraits bossTraits;
   EnemyDifficulty::AllDifficulty difficulty = EnemyDifficulty::AllDifficulty::EASY;
   std::vector<std::string> staticSpeed{"Character_Bomber", "Character_Ninja"};
   std::vector<std::string> staticPickupObjects{"Character_Bomber", "Character_AxeMan", "Character_Ninja"};

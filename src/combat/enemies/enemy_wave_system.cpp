@@ -1,13 +1,13 @@
 #include "combat/enemies/enemy_wave_system.h"
 
-#include "combat/enemies/area_collider_trigger.h"
 #include "combat/camera/cam_slow_motion_delay.h"
 #include "combat/camera/camera_follow.h"
+#include "combat/enemies/area_collider_trigger.h"
 #include "combat/enemies/enemy_actions.h"
 #include "combat/enemies/enemy_manager.h"
-#include "combat/hero/player_movement.h"
-#include "core/online/events_helper.h"
+#include "combat/units/hero_motion.h"
 #include "core/flow/game_manager.h"
+#include "core/online/events_helper.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -132,8 +132,7 @@ engine::Routine EnemyWaveSystem::LevelComplete() {
   // The in-level screens are not part of this layer; the walk-on and the win run without them so a
   // level can always be won.
   gameObject().SetActive(false);
-  if (auto* walker = engine::World::Current().FindObjectOfType<PlayerMovement>())
-    walker->autoWalkToEnd = true;
+  if (auto* walker = engine::World::Current().FindObjectOfType<HeroMotion>()) walker->StartAutoWalk();
   if (auto* follow = engine::World::Current().FindObjectOfType<CameraFollow>()) follow->SetEnabled(false);
   Invoke("ShowWin", 2);
 }

@@ -1,31 +1,22 @@
 #include "combat/hero/player_combat.h"
 
-
-#include "combat/camera/cam_shake.h"
-#include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
-#include "combat/units/health_system.h"
-#include "combat/units/hit_box.h"
 #include "combat/hero/player_movement.h"
+#include "combat/units/enemy_unit.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
-#include "combat/weapons/weapon_pickup.h"
-#include "core/saves/game_constants.h"
 #include "core/flow/game_manager.h"
-#include "core/audio/global_audio_player.h"
-#include "core/catalogue/inventory.h"
-#include "core/flow/score_manager.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/mathf.h"
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
-#include "engine/scene/templates.h"
 
 void PlayerCombat::RegisterMethods(engine::MethodTable& m) {
   m.Add("Ready", &PlayerCombat::Ready);
@@ -98,13 +89,13 @@ void PlayerCombat::FixedUpdate() {
   }
   RageStep();
   const bool grounded = IsGrounded();
+  if (grounded) EndJumpKick();
   if (animator) animator->SetAnimatorBool("isGrounded", grounded);
   if (PlayerMovement::TouchMode() && playerReadyToWalk)
     OnDirectionInputEvent({engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical")}, false);
 }
 
 void PlayerCombat::Update() {
-  if (developerMode) DeveloperKeys();
   if (!grabbedEnemy) {
     TurnToDir(currentDirection);
     if (animator) isGrounded = animator->GetAnimatorBool("isGrounded");
@@ -115,45 +106,6 @@ void PlayerCombat::Update() {
 void PlayerCombat::LateUpdate() {
   if (state() == UNITSTATE::RUN) SetState(UNITSTATE::IDLE);
   CrateCheck();
-  if (!developerMode) return;
-  if (engine::Input::GetKeyDown(engine::Key::F)) {
-    if (animator) animator->SetAnimatorTrigger("SwingWeapon");
-    auto gun = std::make_shared<Weapon>();
-    gun->weaponToSpawnOnDestroy = "ProjectileGun";
-    gun->damageObject = DamageObject(PunchCombo.empty() ? 0 : PunchCombo.front().damage, &gameObject());
-    currentWeapon = gun;
-    if (animator) animator->SpawnProjectile("ProjectileGun");
-  }
-  if (engine::Input::GetKeyDown(engine::Key::S))
-    if (auto* health = GetComponent<HealthSystem>()) health->CurrentHp = health->MaxHp;
-}
-
-void PlayerCombat::DeveloperKeys() {
-  if (engine::Input::GetKeyDown(engine::Key::A)) {
-    if (playerMovement) playerMovement->walkSpeed = 10;
-    for (const auto& enemy : *EnemyManager::activeEnemies)
-      if (auto* health = enemy ? enemy->GetComponent<HealthSystem>() : nullptr)
-        health->SubstractHealth(10000);
-    godModeOn = true;
-  }
-  if (engine::Input::GetKeyDown(engine::Key::R)) RevivePlayer();
-  if (engine::Input::GetKeyDown(engine::Key::W)) EquipListedWeapon(kDeveloperWeapon);
-  if (engine::Input::GetKeyDown(engine::Key::B)) {
-    if (animator) animator->SetAnimatorTrigger("Boost");
-    BoostUp();
-  }
-  if (engine::Input::GetKeyDown(engine::Key::D)) StartCoroutine(DropCurrentWeapon(0), "DropCurrentWeapon");
-}
-
-void PlayerCombat::EquipListedWeapon(size_t index) {
-  const Inventory* inventory = Inventory::instance.Get();
-  if (!inventory || index >= inventory->allWeapons.size()) return;
-  // The weapon comes from a copy of its pick-up beside the hero; the copy goes again at once.
-  engine::GameObject* copy = engine::Templates::Instantiate(inventory->allWeapons[index],
-                                                            transform().position() + engine::Vector3{-0.2f, 0, 0});
-  if (!copy) return;
-  if (auto* pickUp = copy->GetComponent<WeaponPickup>()) pickUp->GiveWeaponToPlayer(gameObject());
-  engine::Destroy(copy);
 }
 
 void PlayerCombat::OnDirectionInputEvent(engine::Vector2 inputVector, bool) {
@@ -166,45 +118,45 @@ void PlayerCombat::TurnToDir(DIRECTION dir) {
   transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::forward() * -Sign(dir)));
 }
 
-bool PlayerCombat::IsGrounded() {
+bool PlayerCombat::IsGrounded() const {
   auto* capsule = GetComponent<engine::CapsuleCollider>();
   const engine::Vector3 centre = capsule ? capsule->center : engine::Vector3::zero();
   const float length = (capsule ? capsule->height : 0) / 2 + 0.1f;
   const engine::Vector3 from = transform().position() + centre;
-  const bool hit =
-      engine::Physics::Raycast(from, engine::Vector3::down(), length,
-                               engine::LayerMask::GetMask({"Environment"})) ||
-      engine::Physics::Raycast(from, engine::Vector3::down(), length, engine::LayerMask::GetMask({"Item"}));
-  if (!hit) return false;
+  return engine::Physics::Raycast(from, engine::Vector3::down(), length,
+                                  engine::LayerMask::GetMask({"Environment"})) ||
+         engine::Physics::Raycast(from, engine::Vector3::down(), length,
+                                  engine::LayerMask::GetMask({"Item"}));
+}
+
+void PlayerCombat::EndJumpKick() {
   if (animator) {
     animator->RemoveTriggerNow("JumpKick");
     animator->SetAnimatorBool("JumpKickActive", false);
   }
   if (state() == UNITSTATE::JUMPKICK) SetState(UNITSTATE::IDLE);
-  return true;
 }
 
-const EnemyAI* PlayerCombat::NearestEnemyInFront() const {
+engine::GameObject* PlayerCombat::NearestEnemyInFront() const {
   const engine::Vector3 hero = transform().position();
-  const EnemyAI* nearest = nullptr;
+  engine::GameObject* nearest = nullptr;
   float best = GroundAttackDistance;
   for (const auto& object : *EnemyManager::activeEnemies) {
-    const EnemyAI* enemy = object ? object->GetComponent<EnemyAI>() : nullptr;
-    if (!enemy) continue;
+    if (!object || !object->GetComponent<EnemyUnit>()) continue;
     const float x = object->transform().position().x;
     const bool inFront = currentDirection == DIRECTION::Left ? x > hero.x : x < hero.x;
     const float d = engine::Vector3::Distance(hero, object->transform().position());
     if (inFront && d < best) {
       best = d;
-      nearest = enemy;
+      nearest = object.Get();
     }
   }
   return nearest;
 }
 
 bool PlayerCombat::NearbyEnemyDown() const {
-  const EnemyAI* nearest = NearestEnemyInFront();
-  return nearest && nearest->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+  const engine::GameObject* nearest = NearestEnemyInFront();
+  return nearest && nearest->GetComponent<EnemyUnit>()->state() == UNITSTATE::KNOCKDOWNGROUNDED;
 }
 
 void PlayerCombat::SetVelocity(engine::Vector3 velocity) {
@@ -244,7 +196,7 @@ void PlayerCombat::Dispatch(const std::string& action) {
     return;
   }
   if (resetComboChainOnChangeCombo && action != lastAttackInput) attackNum = -1;
-  if (punch && isGrounded) return PunchChain();
+  if (punch && isGrounded) return ChainAttack(true);
   if ((punch || kick) && !isGrounded) {
     if (JumpKickData.animTrigger.empty()) return;
     Invoke("LeaveGrab", 0.2f);
@@ -252,7 +204,7 @@ void PlayerCombat::Dispatch(const std::string& action) {
     StartCoroutine(JumpKickInProgress(), "JumpKickInProgress");
     return;
   }
-  if (kick && isGrounded && !hasCrate) return KickChain();
+  if (kick && isGrounded && !hasCrate) return ChainAttack(false);
   if (kick && isGrounded && hasCrate && !continueKickCombo &&
       attackNum < static_cast<int>(KickCombo.size()) - 1) {
     Invoke("LeaveGrab", 0.2f);
@@ -265,52 +217,32 @@ bool PlayerCombat::ContinueChain(const std::vector<DamageObject>& chain, bool ar
          attackNum < static_cast<int>(chain.size()) - 1;
 }
 
-void PlayerCombat::PunchChain() {
-  if (!lastHitWasPunch) lastAttackTime = Now() - 5;
-  bool next = false;
-  if (lastAttack) {
-    if (Now() < lastAttackTime + lastAttack->duration) return;
-    lastHitWasPunch = true;
-    next = ContinueChain(PunchCombo, continuePunchCombo);
-  } else {
-    lastHitWasPunch = true;
-  }
-  if (next) {
-    attackNum += 1;
-  } else {
-    if (PunchComboSet.empty()) return;
-    attackNum = 0;
-    const int last = static_cast<int>(PunchComboSet.size()) - 1;
-    const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(punchHitIndex, 0, last);
-    PunchCombo = PunchComboSet[static_cast<size_t>(i)].combo;
-  }
-  if (attackNum >= static_cast<int>(PunchCombo.size())) return;
-  Invoke("LeaveGrab", 0.2f);
-  doAttack(PunchCombo[static_cast<size_t>(attackNum)], UNITSTATE::PUNCH, "Punch");
+PlayerCombat::Chain PlayerCombat::ChainOf(bool punch) {
+  if (punch) return {PunchComboSet, PunchCombo, punchHitIndex, continuePunchCombo, UNITSTATE::PUNCH, "Punch"};
+  return {KickComboSet, KickCombo, kickHitIndex, continueKickCombo, UNITSTATE::KICK, "Kick"};
 }
 
-void PlayerCombat::KickChain() {
-  if (lastHitWasPunch) lastAttackTime = Now() - 5;
+void PlayerCombat::ChainAttack(bool punch) {
+  const Chain chain = ChainOf(punch);
+  if (lastHitWasPunch != punch) lastAttackTime = Now() - 5;
   bool next = false;
   if (lastAttack) {
     if (Now() < lastAttackTime + lastAttack->duration) return;
-    lastHitWasPunch = false;
-    next = ContinueChain(KickCombo, continueKickCombo);
-  } else {
-    lastHitWasPunch = false;
+    next = ContinueChain(chain.steps, chain.armed);
   }
+  lastHitWasPunch = punch;
   if (next) {
     attackNum += 1;
   } else {
-    if (KickComboSet.empty()) return;
+    if (chain.sets.empty()) return;
     attackNum = 0;
-    const int last = static_cast<int>(KickComboSet.size()) - 1;
-    const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(kickHitIndex, 0, last);
-    KickCombo = KickComboSet[static_cast<size_t>(i)].combo;
+    const int last = static_cast<int>(chain.sets.size()) - 1;
+    const int i = useAll ? engine::Random::Range(0, last + 1) : engine::Mathf::Clamp(chain.setIndex, 0, last);
+    chain.steps = chain.sets[static_cast<size_t>(i)].combo;
   }
-  if (attackNum >= static_cast<int>(KickCombo.size())) return;
+  if (attackNum >= static_cast<int>(chain.steps.size())) return;
   Invoke("LeaveGrab", 0.2f);
-  doAttack(KickCombo[static_cast<size_t>(attackNum)], UNITSTATE::KICK, "Kick");
+  doAttack(chain.steps[static_cast<size_t>(attackNum)], chain.state, chain.input);
 }
 
 void PlayerCombat::doAttack(const DamageObject& damageObject, UNITSTATE attackState,
@@ -350,12 +282,12 @@ void PlayerCombat::Ready() {
   const bool punch = continuePunchCombo, kick = continueKickCombo;
   if (punch || kick) {
     continuePunchCombo = continueKickCombo = false;
-    const std::vector<DamageObject>& chain = punch ? PunchCombo : KickCombo;
-    attackNum = attackNum == static_cast<int>(chain.size()) - 1 ? 0 : attackNum + 1;
-    if (attackNum >= 0 && attackNum < static_cast<int>(chain.size()) &&
-        !chain[static_cast<size_t>(attackNum)].animTrigger.empty())
-      doAttack(chain[static_cast<size_t>(attackNum)], punch ? UNITSTATE::PUNCH : UNITSTATE::KICK,
-               punch ? "Punch" : "Kick");
+    const Chain chain = ChainOf(punch);
+    const std::vector<DamageObject>& steps = chain.steps;
+    attackNum = attackNum == static_cast<int>(steps.size()) - 1 ? 0 : attackNum + 1;
+    if (attackNum >= 0 && attackNum < static_cast<int>(steps.size()) &&
+        !steps[static_cast<size_t>(attackNum)].animTrigger.empty())
+      doAttack(steps[static_cast<size_t>(attackNum)], chain.state, chain.input);
   }
   if (rb) rb->SetVelocity(engine::Vector3::zero());
   SetState(UNITSTATE::IDLE);

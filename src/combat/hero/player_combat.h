@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/camera/time_scale_change.h"
+#include "combat/controls/input_manager.h"
 #include "combat/units/combo_set.h"
 #include "combat/units/damage_object.h"
 #include "combat/units/direction.h"
 #include "combat/units/gender.h"
-#include "combat/controls/input_manager.h"
-#include "combat/camera/time_scale_change.h"
+#include "combat/units/hero_unit.h"
 #include "combat/units/unit_state.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -23,7 +24,6 @@ namespace engine {
 class GameObject;
 class Rigidbody;
 }  // namespace engine
-class EnemyAI;
 class PlayerMovement;
 class UnitAnimator;
 struct Weapon;
@@ -32,7 +32,7 @@ struct Weapon;
 // jump kick, checks hits at the clips' hit frames, fills and spends the rage meter, grabs enemies,
 // picks up, uses and drops weapons and crates, and takes hits: blocks, hit reactions, knockdowns,
 // death and revive.
-class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
+class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, public HeroUnit {
  public:
   // Raised 1.3 s after the hero dies, while somebody listens: true offers the revive, false leads
   // to the lose screen.
@@ -117,9 +117,9 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
                                        UNITSTATE::GRABING,    UNITSTATE::GRABKICK,    UNITSTATE::PICKUPITEM};
   std::vector<UNITSTATE> DefendStates{UNITSTATE::IDLE, UNITSTATE::DEFEND, UNITSTATE::WALK, UNITSTATE::RUN};
   bool godModeOn = false;
-  // Developer build: the developer keys work and a death offers the revive without a video.
+  // Developer build: the developer keys (HeroDeveloperKeys) work and a death offers the revive without
+  // a video.
   bool developerMode = false;
-  static constexpr size_t kDeveloperWeapon = 2;  // index of the listed weapon that key W hands out
 
   static void RegisterMethods(engine::MethodTable& methods);
   // Makes itself the level's player (GameManager.player).
@@ -131,8 +131,14 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void Update() override;
   void LateUpdate() override;
 
-  UNITSTATE state() const;
+  engine::GameObject& HeroObject() override { return gameObject(); }
+  UNITSTATE state() const override;
+  bool IsDead() const override { return isDead; }
   void SetState(UNITSTATE s);
+  bool CarriesCrate() const override { return hasCrate; }
+  void HeldAt(engine::Vector3 position, DIRECTION facing) override;
+  void CountThisHit() override { canCountHit = true; }
+  void BecomeInvincible() override { isInvincible = true; }
 
   // Input.
   void OnInputEvent(const std::string& action, BUTTONSTATE buttonState);
@@ -140,15 +146,18 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
 
   // Attacks (player_combat.cpp).
   void doAttack(const DamageObject& damageObject, UNITSTATE attackState, const std::string& inputAction);
-  void Ready();
-  void CheckForHit();
+  void Ready() override;
+  void CheckForHit() override;
   engine::Routine JumpKickInProgress();
   void UpdateCounter();
   void ResetTrigger();
   void NormalTime();
   void SetVelocity(engine::Vector3 velocity);
   void TurnToDir(DIRECTION dir);
-  bool IsGrounded();
+  // A downward ray from the capsule centre meets the floor or an item; asking changes nothing.
+  bool IsGrounded() const;
+  // On the ground a jump kick is over: its trigger and flag are cleared and a kicking hero is idle.
+  void EndJumpKick();
   // A registered active enemy in front of the hero, nearer than GroundAttackDistance, lies on the ground.
   bool NearbyEnemyDown() const;
 
@@ -179,7 +188,8 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   // Asks the item in range, when it still exists, to hand its weapon over.
   void pickupItem();
   // Arms the hero with the record: its attack becomes the hero's, its hand model goes to the weapon bone.
-  void equipWeapon(std::shared_ptr<Weapon> weapon);
+  void equipWeapon(std::shared_ptr<Weapon> weapon) override;
+  void LaunchProjectile(const std::string& name) override;
   // One use of the held weapon: its attack, its wear, and its break once it is spent.
   void useCurrentWeapon();
   // After delay seconds, the weapon held now breaks and leaves the hand.
@@ -201,9 +211,9 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void UpdateHitCounter();
   void GoToIdle();
   void ForceIdle();
-  void Knockdown(engine::GameObject* inflictor);
-  void GetHit();
-  void ProjectileDamage(engine::GameObject* source, int damage);
+  void Knockdown(engine::GameObject* inflictor) override;
+  void GetHit() override;
+  void ProjectileDamage(engine::GameObject* source, int damage) override;
   engine::Routine KnockDownSequence(engine::Handle<engine::GameObject> inflictor);
   void Death();
   void RevivePlayer();
@@ -223,13 +233,25 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   bool DispatchItems(bool punch, bool grab);
   void ThrowWeaponProjectile();
   void StartSmash();
-  const EnemyAI* NearestEnemyInFront() const;
+  // The nearest registered active enemy in front, nearer than GroundAttackDistance; nullptr for none.
+  engine::GameObject* NearestEnemyInFront() const;
   // The first child of the weapon bone that is not being destroyed, or nullptr.
   engine::GameObject* HeldModel() const;
   void DestroyHeldModel();
   void CrateCheck();
-  void PunchChain();
-  void KickChain();
+  // The punch chain's or the kick chain's fields, as one chain sees them.
+  struct Chain {
+    std::vector<ComboSet>& sets;
+    std::vector<DamageObject>& steps;  // the set in use
+    int setIndex;                      // the set chosen when useAll is off
+    bool armed;                        // the next step is already queued
+    UNITSTATE state;
+    const char* input;
+  };
+  Chain ChainOf(bool punch);
+  // The next step of the punch or kick chain: it goes on within the chain's window, else a set is
+  // drawn afresh; switching between the chains starts the new one afresh.
+  void ChainAttack(bool punch);
   bool ContinueChain(const std::vector<DamageObject>& chain, bool armed) const;
   // Strikes every damageable unit in the hit box; the number of colliders found.
   size_t StrikeTargets(bool& counted);
@@ -237,10 +259,9 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject> {
   void SpaceEnemy(engine::GameObject& enemy, int index);
   void HitPause(bool knockDown);
   void RageStep();
-  void DeveloperKeys();
-  // Arms the hero with the weapon of the catalogue's pick-up at index; nothing when there is none.
-  void EquipListedWeapon(size_t index);
   void RestartKnockDown(engine::GameObject* inflictor);
+  // The hero as its knockdown flight drives it (player_combat_knockdown.cpp).
+  struct FlightBody;
   void ShowDeathScreen(bool revive);
   void Tint(bool red, bool selfLit);
   float Now() const;

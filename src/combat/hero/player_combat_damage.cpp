@@ -1,19 +1,17 @@
 #include "combat/camera/cam_shake.h"
-#include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
-#include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
 #include "combat/hero/player_movement.h"
+#include "combat/units/enemy_unit.h"
+#include "combat/units/health_system.h"
 #include "combat/units/unit_animator.h"
 #include "core/audio/audio_manager.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
-#include "engine/core/clock.h"
+#include "core/flow/game_manager.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 
@@ -148,58 +146,6 @@ void PlayerCombat::RestartKnockDown(engine::GameObject* inflictor) {
   StartCoroutine(KnockDownSequence(inflictor), "KnockDownSequence");
 }
 
-engine::Routine PlayerCombat::KnockDownSequence(engine::Handle<engine::GameObject> inflictor) {
-  knocked = true;
-  CancelInvoke("GoToIdle");
-  Invoke("GoToIdle", 2);
-  SetState(UNITSTATE::KNOCKDOWN);
-  if (animator) animator->StopAllCoroutines();
-  co_await engine::WaitForFixedUpdate{};
-  const float dir =
-      !inflictor || inflictor->transform().position().x > transform().position().x ? 1.0f : -1.0f;
-  currentDirection = static_cast<DIRECTION>(static_cast<int>(dir));
-  TurnToDir(currentDirection);
-  if (playerMovement) {
-    playerMovement->jumpInProgress = false;
-    playerMovement->SetDirection(currentDirection);
-  }
-  if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
-  while (IsGrounded()) {
-    SetVelocity({KnockbackForce * 0.8f * -dir, KnockdownUpForce * 0.9f, 0});
-    co_await engine::WaitForFixedUpdate{};
-  }
-  while (rb && rb->velocity().y >= 0) co_await engine::WaitForFixedUpdate{};
-  if (animator) animator->SetAnimatorTrigger("KnockDown_Down");
-  if (!isGrounded) co_await engine::WaitForEndOfFrame{};
-  if (animator) {
-    animator->RemoveTriggerNow("JumpKick");
-    animator->SetAnimatorBool("JumpKickActive", false);
-    animator->SetAnimatorTrigger("KnockDown_End");
-  }
-  while (!IsGrounded()) co_await engine::WaitForFixedUpdate{};
-  if (animator) {
-    animator->SetAnimatorTrigger("KnockDown_End");
-    animator->ShowDustEffectLand();
-  }
-  if (!dropSFX.empty()) GlobalAudioPlayer::PlaySFXAtPosition(dropSFX, transform().position());
-  const engine::Vector3 from = rb ? rb->velocity() : engine::Vector3::zero();
-  for (float t = 0; t < 1 && rb; t += engine::Time::FixedDeltaTime() * 2) {
-    const engine::Vector3 v = rb->velocity();
-    const float gdt = engine::Physics::gravity().y * engine::Time::FixedDeltaTime();
-    SetVelocity(engine::Vector3::Lerp({from.x, v.y + gdt, from.z}, {0, v.y, 0}, t));
-    co_await engine::WaitForFixedUpdate{};
-  }
-  SetVelocity(engine::Vector3::zero());
-  co_await engine::WaitForSeconds{KnockdownTimeout};
-  if (animator) {
-    animator->SetAnimatorTrigger("StandUp");
-    animator->RemoveTriggerNow("StandUp");
-  }
-  SetState(UNITSTATE::STANDUP);
-  co_await engine::WaitForSeconds{KnockdownStandUpTime};
-  SetState(UNITSTATE::IDLE);
-}
-
 void PlayerCombat::Death() {
   if (isDead) return;
   EnemyManager::DisableAllEnemyAIs();
@@ -257,9 +203,9 @@ void PlayerCombat::RevivePlayer() {
   // grabs, ground attacks and the calls below reach them.
   EnemyManager::RebuildFromScene();
   for (const auto& object : *EnemyManager::activeEnemies)
-    if (auto* enemy = object ? object->GetComponent<EnemyAI>() : nullptr; enemy && !enemy->isBossAI) {
+    if (auto* enemy = object ? object->GetComponent<EnemyUnit>() : nullptr; enemy && !enemy->IsBoss()) {
       enemy->Knockdown(&gameObject());
-      enemy->enableAI = false;
+      enemy->SetAIEnabled(false);
     }
   isInvincible = true;
   StartCoroutine(DelayRevive(), "DelayRevive");
@@ -296,8 +242,8 @@ void PlayerCombat::EnableAllAI() {
 
 void PlayerCombat::EnableAllAIBosses() {
   for (const auto& object : *EnemyManager::enemyList)
-    if (auto* enemy = object ? object->GetComponent<EnemyAI>() : nullptr; enemy && enemy->isBossAI) {
-      enemy->enableAI = true;
+    if (auto* enemy = object ? object->GetComponent<EnemyUnit>() : nullptr; enemy && enemy->IsBoss()) {
+      enemy->SetAIEnabled(true);
       return;
     }
 }

@@ -2,15 +2,15 @@
 #include <string>
 
 #include "combat/camera/cam_shake.h"
-#include "combat/enemies/enemy_ai.h"
-#include "combat/units/hit_box.h"
 #include "combat/hero/player_combat.h"
+#include "combat/units/enemy_unit.h"
+#include "combat/units/hit_box.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/weapon.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/score_manager.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -66,9 +66,9 @@ size_t PlayerCombat::StrikeTargets(bool& counted) {
     target.damagable->Hit(dealt);
     targetHit = true;
     if (target.owner && target.owner->CompareTag("Enemy")) {
-      const auto* enemy = target.owner->GetComponent<EnemyAI>();
+      const auto* enemy = target.owner->GetComponent<EnemyUnit>();
       // A counted hit on an enemy in a jump ends the check: nothing behind it is struck.
-      if (canCountHit && enemy && enemy->jumped) break;
+      if (canCountHit && enemy && enemy->InJump()) break;
       CountHit(*target.owner, static_cast<int>(struck.size()) - 1, counted);
     }
     if (rage >= GameConstants::numberOfHitsForBoost && !isRageOn) BoostUp();
@@ -78,8 +78,8 @@ size_t PlayerCombat::StrikeTargets(bool& counted) {
 
 void PlayerCombat::CountHit(engine::GameObject& enemy, int index, bool& counted) {
   if (currentWeapon) GlobalAudioPlayer::PlaySFX(Weapon::HitSoundFor(currentWeapon->weaponName));
-  const auto* unit = enemy.GetComponent<EnemyAI>();
-  if (allowEnemySpacing && !(unit && unit->isBossAI)) SpaceEnemy(enemy, index);
+  const auto* unit = enemy.GetComponent<EnemyUnit>();
+  if (allowEnemySpacing && !(unit && unit->IsBoss())) SpaceEnemy(enemy, index);
   if (!canCountHit) return;
   UpdateCounter();
   if (!isRageOn) rage += 1;

@@ -1,6 +1,9 @@
-#include "combat/enemies/enemy_ai.h"
 #include "combat/hero/player_combat.h"
+#include "combat/hero/player_movement.h"
+#include "combat/units/enemy_unit.h"
 #include "combat/units/unit_animator.h"
+#include "combat/weapons/projectile.h"
+#include "combat/weapons/projectile_spawn_pos.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_pickup.h"
 #include "core/audio/audio_manager.h"
@@ -22,21 +25,21 @@ bool IsCrate(const std::string& name) { return name == "Crate" || name == "Crate
 }  // namespace
 
 engine::GameObject* PlayerCombat::GetNearbyEnemy() const {
-  const EnemyAI* nearest = NearestEnemyInFront();
-  if (!nearest || nearest->enemyState == UNITSTATE::KNOCKDOWNGROUNDED) return nullptr;
-  return &nearest->gameObject();
+  engine::GameObject* nearest = NearestEnemyInFront();
+  if (!nearest || nearest->GetComponent<EnemyUnit>()->state() == UNITSTATE::KNOCKDOWNGROUNDED) return nullptr;
+  return nearest;
 }
 
 void PlayerCombat::Grab() {
   if (grabbedEnemy || state() == UNITSTATE::DEFEND) return;
   engine::GameObject* target = GetNearbyEnemy();
-  auto* enemy = target ? target->GetComponent<EnemyAI>() : nullptr;
-  if (!enemy || !enemy->canBeGrabbed || enemy->hasCrate) {
+  EnemyUnit* enemy = target ? target->GetComponent<EnemyUnit>() : nullptr;
+  if (!enemy || !enemy->CanBeGrabbed()) {
     Invoke("LeaveGrab", 0.3f);
     return;
   }
   // Both facing the same way: the hero stands behind the enemy and cannot seize it.
-  if (enemy->currentDirection == static_cast<int>(currentDirection)) return;
+  if (enemy->FacingX() == static_cast<int>(currentDirection)) return;
   grabbedEnemy = target;
   const engine::Vector3 hero = transform().position();
   target->transform().SetPosition({hero.x + kGrabOffset * Sign(currentDirection), hero.y, hero.z});
@@ -64,9 +67,18 @@ void PlayerCombat::LeaveGrab() {
   if (animator) animator->SetAnimatorBool("Grab", false);
   if (!grabbedEnemy) return;
   // A body killed by the grab kick keeps its death: letting go of it must not stand it up again.
-  if (auto* enemy = grabbedEnemy->GetComponent<EnemyAI>(); enemy && !enemy->isDead) enemy->LeaveGrab();
+  if (auto* enemy = grabbedEnemy->GetComponent<EnemyUnit>(); enemy && !enemy->IsDead()) enemy->LeaveGrab();
   grabbedEnemy.Reset();
   SetState(UNITSTATE::IDLE);
+}
+
+void PlayerCombat::HeldAt(engine::Vector3 position, DIRECTION facing) {
+  transform().SetPosition(position);
+  currentDirection = facing;
+  if (PlayerMovement* movement = GetComponent<PlayerMovement>()) {
+    movement->SetDirection(facing);
+    movement->TurnToCurrentDirection();
+  }
 }
 
 void PlayerCombat::LeaveGrabTimeOut() {
@@ -173,6 +185,20 @@ bool PlayerCombat::DispatchItems(bool punch, bool grab) {
   if (w.weaponName == "CrateSmash") StartSmash();
   useCurrentWeapon();
   return true;
+}
+
+void PlayerCombat::LaunchProjectile(const std::string& name) {
+  SetHasCrateFalse();
+  engine::GameObject* bone = weaponBone ? weaponBone.Get() : &gameObject();
+  auto* marker = bone->GetComponentInChildren<ProjectileSpawnPos>();
+  const engine::Vector3 at = marker ? marker->transform().position() : bone->transform().position();
+  if (!engine::Templates::Exists(name)) return;
+  engine::GameObject* launched = engine::Templates::Instantiate(name, at);
+  auto* projectile = launched ? launched->GetComponent<Projectile>() : nullptr;
+  if (!projectile) return;
+  projectile->direction = currentDirection;
+  projectile->ignorePlayerLayer = true;
+  if (currentWeapon) projectile->SetDamage(currentWeapon->damageObject);
 }
 
 void PlayerCombat::ThrowWeaponProjectile() {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
+#include "combat/units/health_system.h"
 #include "combat/units/unit_animator.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -56,9 +56,7 @@ UNITSTATE PlayerMovement::State() const { return playerState ? playerState->curr
 void PlayerMovement::SetState(UNITSTATE s) {
   if (playerState) playerState->currentState = s;
 }
-bool PlayerMovement::InMovementState() const {
-  return Contains(MovementStates, State());
-}
+bool PlayerMovement::InMovementState() const { return Contains(MovementStates, State()); }
 void PlayerMovement::SetFloat(const char* name, float value) {
   if (animator) animator->SetAnimatorFloat(name, value);
 }
@@ -79,17 +77,14 @@ void PlayerMovement::FixedUpdate() {
   }
   // The ground probe reaches below the feet, so it still touches the floor on the steps right
   // after take-off; a jump lands only once the body no longer rises.
-  if (jumpInProgress && rb->velocity().y <= 0) {
-    bool landed = false;
-    if (GroundTest(landed)) {
-      if (!landed) HasLanded();
-      return;
-    }
+  if (jumpInProgress && rb->velocity().y <= 0 && GroundTest()) {
+    if (jumpInProgress) HasLanded();
+    return;
   }
   if (TouchMode() && !autoWalkToEnd) OnDirectionInputEvent({Axis("Horizontal"), Axis("Vertical")}, false);
   if (State() == UNITSTATE::LAND && engine::Time::GameTime() - landTime > landRecoveryTime)
     SetState(UNITSTATE::IDLE);
-  const bool grounded = IsGrounded();
+  const bool grounded = GroundTest();
   SetBool("isGrounded", grounded);
   if (grounded) SetBool("Falling", false);
   if (player && player->grabbedEnemy) return;
@@ -155,31 +150,29 @@ void PlayerMovement::AirMove() {
   rb->SetVelocity({x, v.y - down, z});
 }
 
-bool PlayerMovement::GroundTest(bool& landed) {
-  landed = false;
+bool PlayerMovement::IsGrounded() const {
   if (GameManager::instance && GameManager::instance->gameOver) return false;
   const engine::Vector3 p = transform().position();
   const float radius = capsule ? capsule->radius : 0.5f;
-  if (!engine::Physics::CheckCapsule(p + engine::Vector3::up() * (radius - 0.1f), p, 0.2f, CollisionLayer)) {
+  return engine::Physics::CheckCapsule(p + engine::Vector3::up() * (radius - 0.1f), p, 0.2f, CollisionLayer);
+}
+
+bool PlayerMovement::GroundTest() {
+  if (GameManager::instance && GameManager::instance->gameOver) return false;
+  if (!IsGrounded()) {
     notGrounded = true;
     return false;
   }
   if (notGrounded) {
     notGrounded = false;
     HasLanded();
-    landed = true;
   }
   return true;
 }
 
-bool PlayerMovement::IsGrounded() {
-  bool landed = false;
-  return GroundTest(landed);
-}
-
 void PlayerMovement::OnInputEvent(const std::string& action, BUTTONSTATE state) {
   if (!InMovementState() || isDead) return;
-  if (action == "Jump" && state == BUTTONSTATE::PRESS && IsGrounded() && State() != UNITSTATE::JUMPING)
+  if (action == "Jump" && state == BUTTONSTATE::PRESS && GroundTest() && State() != UNITSTATE::JUMPING)
     JumpNextFixedUpdate = true;
   if (action == "Run") SetState(UNITSTATE::RUN);
 }
@@ -194,8 +187,10 @@ void PlayerMovement::OnDirectionInputEvent(engine::Vector2 inputVector, bool dou
     SetDirection(static_cast<DIRECTION>(engine::Mathf::RoundToInt(engine::Mathf::Sign(-inputDirection.x))));
   }
   inputDirection = inputVector;
-  if (doubleTapActive && IsGrounded() && inputVector.x != 0) SetState(UNITSTATE::RUN);
+  if (doubleTapActive && GroundTest() && inputVector.x != 0) SetState(UNITSTATE::RUN);
 }
+
+engine::Vector3 PlayerMovement::BodyVelocity() const { return rb ? rb->velocity() : engine::Vector3::zero(); }
 
 void PlayerMovement::SetDirection(DIRECTION dir) {
   currentDirection = dir;

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/units/direction.h"
 #include "combat/controls/input_manager.h"
+#include "combat/units/direction.h"
+#include "combat/units/hero_motion.h"
 #include "combat/units/unit_state.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -21,7 +22,7 @@ class UnitAnimator;
 // Moves the hero over the stage floor once per physics step: along x and the depth axis z, jumps,
 // lands and turns towards its facing. Input comes from the virtual axes in touch mode, or from the
 // input hub's events in keyboard mode.
-class PlayerMovement : public engine::Component {
+class PlayerMovement : public engine::Component, public HeroMotion {
  public:
   engine::Handle<UnitAnimator> animator;
   engine::Handle<engine::Rigidbody> rb;
@@ -64,13 +65,17 @@ class PlayerMovement : public engine::Component {
 
   void OnInputEvent(const std::string& action, BUTTONSTATE state);
   void OnDirectionInputEvent(engine::Vector2 inputVector, bool doubleTapActive);
-  bool IsGrounded();
+  // The feet touch a floor layer (never once the game is over); asking changes nothing.
+  bool IsGrounded() const;
   void Jump();
   void HasLanded();
   void SetDirection(DIRECTION dir);
   void TurnToCurrentDirection();
   void CancelJump() { jumpInProgress = false; }
-  DIRECTION getCurrentDirection() const { return currentDirection; }
+  DIRECTION getCurrentDirection() const override { return currentDirection; }
+  bool JumpInProgress() const override { return jumpInProgress; }
+  engine::Vector3 BodyVelocity() const override;
+  void StartAutoWalk() override { autoWalkToEnd = true; }
   void Death();
 
   // Touch mode: the hub exists and takes the touch path.
@@ -80,8 +85,9 @@ class PlayerMovement : public engine::Component {
   UNITSTATE State() const;
   void SetState(UNITSTATE s);
   bool InMovementState() const;
-  // The ground test; landed tells whether it ran the landing itself.
-  bool GroundTest(bool& landed);
+  // IsGrounded, and the landing of a fall that has just ended there: the physics step's test, and a
+  // jump or run press's (a press on touching down lands first).
+  bool GroundTest();
   void GroundMove();
   void AutoWalk();
   void AirMove();

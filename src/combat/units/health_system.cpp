@@ -1,16 +1,16 @@
 #include "combat/units/health_system.h"
 
-#include "combat/enemies/enemy_ai.h"
+#include "combat/units/enemy_unit.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 
 void HealthSystem::Start() {
-  const auto* enemy = GetComponent<EnemyAI>();
+  const auto* enemy = GetComponent<EnemyUnit>();
   if (!enemy) return;
   MaxHp *= GameConstants::curHealthMultiplier.Get();
   CurrentHp = MaxHp;
-  if (enemy->isBossAI && onHealthChange.count() > 0) onHealthChange.Invoke(1.0f, &gameObject(), true);
+  if (enemy->IsBoss() && onHealthChange.count() > 0) onHealthChange.Invoke(1.0f, &gameObject(), true);
 }
 
 void HealthSystem::SubstractHealth(int damage) {

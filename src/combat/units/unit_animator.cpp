@@ -1,12 +1,9 @@
 #include "combat/units/unit_animator.h"
 
 #include "combat/camera/cam_shake.h"
-#include "combat/enemies/enemy_actions.h"
+#include "combat/units/enemy_unit.h"
+#include "combat/units/hero_unit.h"
 #include "combat/units/math_utilities.h"
-#include "combat/hero/player_combat.h"
-#include "combat/weapons/projectile.h"
-#include "combat/weapons/projectile_spawn_pos.h"
-#include "combat/weapons/weapon.h"
 #include "core/audio/global_audio_player.h"
 #include "core/flow/object_pool.h"
 #include "engine/anim/animator.h"
@@ -42,7 +39,7 @@ void UnitAnimator::Awake() {
 }
 
 void UnitAnimator::Start() {
-  if (engine::GameObject* unit = Unit(); unit && isplayer) playerCombat = unit->GetComponent<PlayerCombat>();
+  if (engine::GameObject* unit = Unit(); unit && isplayer) playerCombat = unit->GetComponent<HeroUnit>();
 }
 
 engine::GameObject* UnitAnimator::Unit() const {
@@ -80,24 +77,18 @@ engine::Routine UnitAnimator::RemoveTriggerRoutine(std::string name) {
 
 void UnitAnimator::Ready() {
   engine::GameObject* unit = Unit();
-  if (!unit) return;
-  if (auto* combat = unit->GetComponent<PlayerCombat>()) combat->Ready();
-  if (auto* enemy = unit->GetComponent<EnemyActions>()) enemy->Ready();
+  if (auto* logic = unit ? unit->GetComponent<AnimatedUnit>() : nullptr) logic->Ready();
 }
 
 void UnitAnimator::Check4Hit() {
   if (playerCombat) playerCombat->CheckForHit();
   if (engine::GameObject* unit = Unit(); unit && !isplayer)
-    if (auto* enemy = unit->GetComponent<EnemyActions>()) enemy->CheckForHit();
+    if (auto* enemy = unit->GetComponent<EnemyUnit>()) enemy->CheckForHit();
 }
 
 void UnitAnimator::ThrowWeapon() {
   engine::GameObject* unit = Unit();
-  auto* enemy = unit ? unit->GetComponent<EnemyActions>() : nullptr;
-  if (!enemy || !enemy->currentWeapon) return;
-  const Weapon& w = *enemy->currentWeapon;
-  if (w.degenerateType == DEGENERATETYPE::DEGENERATEONUSE && w.timesToUse < 2)
-    enemy->SpawnProjectileCoroutine();
+  if (auto* enemy = unit ? unit->GetComponent<EnemyUnit>() : nullptr) enemy->ThrowWornWeapon();
 }
 
 void UnitAnimator::Spawn(const std::string& effect, float up) {
@@ -148,19 +139,7 @@ void UnitAnimator::SlowMo(float speed) { SetSpeed(speed); }
 void UnitAnimator::SpawnProjectile(std::string name) {
   engine::Log::Info(engine::Str("got grenade ", name));
   engine::GameObject* unit = Unit();
-  auto* combat = unit ? unit->GetComponent<PlayerCombat>() : nullptr;
-  if (!combat) return;
-  combat->SetHasCrateFalse();
-  engine::GameObject* bone = combat->weaponBone ? combat->weaponBone.Get() : unit;
-  auto* marker = bone->GetComponentInChildren<ProjectileSpawnPos>();
-  const engine::Vector3 at = marker ? marker->transform().position() : bone->transform().position();
-  if (!engine::Templates::Exists(name)) return;
-  engine::GameObject* launched = engine::Templates::Instantiate(name, at);
-  auto* projectile = launched ? launched->GetComponent<Projectile>() : nullptr;
-  if (!projectile) return;
-  projectile->direction = combat->currentDirection;
-  projectile->ignorePlayerLayer = true;
-  if (combat->currentWeapon) projectile->SetDamage(combat->currentWeapon->damageObject);
+  if (auto* hero = unit ? unit->GetComponent<HeroUnit>() : nullptr) hero->LaunchProjectile(name);
 }
 
 engine::Routine UnitAnimator::FlickerCoroutine(float delayBeforeStart) {

@@ -11,7 +11,7 @@ namespace engine {
 class Animator;
 class GameObject;
 }  // namespace engine
-class PlayerCombat;
+class HeroUnit;
 
 // The bridge between a unit's animation controller and its logic, on the child object that holds
 // the controller: parameter setters for the unit's code, and the animation events its clips fire.
@@ -22,7 +22,7 @@ class UnitAnimator : public engine::Component {
   std::string DustEffectLand, DustEffectJump, DefendEffect, HitEffect;
   engine::Handle<engine::Animator> animator;
   bool isplayer = false;
-  engine::Handle<PlayerCombat> playerCombat;
+  engine::Handle<HeroUnit> playerCombat;
 
   static void RegisterMethods(engine::MethodTable& methods);
   void Awake() override;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "combat/units/health_system.h"
-#include "combat/hero/player_combat.h"
+#include "combat/units/hero_unit.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/time_to_live.h"
-#include "core/saves/game_constants.h"
 #include "core/audio/global_audio_player.h"
 #include "core/catalogue/inventory.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
@@ -167,7 +167,7 @@ void Projectile::ContactDamage(engine::GameObject& other) {
     }
   }
   if ((isAIProjectile || damageAll) && player) {
-    if (auto* hero = other.GetComponentInParent<PlayerCombat>()) {
+    if (auto* hero = other.GetComponentInParent<HeroUnit>()) {
       if (isKnockdown)
         hero->Knockdown(&gameObject());
       else

@@ -1,10 +1,10 @@
 #include "combat/weapons/weapon_pickup.h"
 
-#include "combat/enemies/enemy_ai.h"
-#include "combat/hero/player_combat.h"
+#include "combat/units/enemy_unit.h"
+#include "combat/units/hero_unit.h"
 #include "combat/weapons/weapon.h"
-#include "core/flow/game_manager.h"
 #include "core/audio/global_audio_player.h"
+#include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/templates.h"
 
@@ -23,7 +23,7 @@ void WeaponPickup::FindPlayers() {
   Players.clear();
   engine::GameObject* hero = nullptr;
   if (GameManager* level = GameManager::instance.Get(); level && level->player)
-    hero = &level->player->gameObject();
+    hero = &level->player->HeroObject();
   else
     hero = engine::GameObject::FindWithTag("Player");
   if (hero) Players.emplace_back(hero);
@@ -68,9 +68,9 @@ void WeaponPickup::OnPickupByAI(engine::GameObject* ai) {
 }
 
 void WeaponPickup::GiveWeaponToPlayer(engine::GameObject& player) {
-  if (auto* hero = player.GetComponent<PlayerCombat>(); hero && weapon) hero->equipWeapon(weapon);
+  if (auto* hero = player.GetComponent<HeroUnit>(); hero && weapon) hero->equipWeapon(weapon);
 }
 
 void WeaponPickup::GiveWeaponToAI(engine::GameObject& ai) {
-  if (auto* enemy = ai.GetComponent<EnemyAI>(); enemy && weapon) enemy->equipWeapon(weapon);
+  if (auto* enemy = ai.GetComponent<EnemyUnit>(); enemy && weapon) enemy->equipWeapon(weapon);
 }

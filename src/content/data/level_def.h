@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemies/boss_traits.h"
 #include "engine/core/color.h"
 #include "engine/core/vector3.h"
 
@@ -75,6 +76,7 @@ struct SpawnerDef {
   bool canKick = true;
   bool canGrab = false;
   bool canRun = false;
+  BossTraits bossTraits;  // where the spawned body departs from a plain fighter's rules
 };
 
 // One wave: its area box and its spawners. A barrier across the far end (smaller x) of the area keeps

@@ -1,10 +1,12 @@
 #include "content/data/level_loader.h"
 
 #include <set>
+#include <string_view>
+#include <utility>
 
+#include "content/data/catalogue_loader.h"
 #include "content/data/enemy_names.h"
 #include "core/catalogue/catalogue_def.h"
-#include "content/data/catalogue_loader.h"
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 
@@ -97,6 +99,27 @@ bool ReadSpawnerStats(DataReader& r, SpawnerDef& out) {
   return true;
 }
 
+// Each boss trait by the name the level files give it.
+constexpr std::pair<std::string_view, bool BossTraits::*> kBossTraits[] = {
+    {"keepsStartWeapon", &BossTraits::keepsStartWeapon},
+    {"holdsFacing", &BossTraits::holdsFacing},
+    {"turnsOnlyWhileWalking", &BossTraits::turnsOnlyWhileWalking},
+    {"alwaysGrounded", &BossTraits::alwaysGrounded},
+    {"shrugsOffBlows", &BossTraits::shrugsOffBlows},
+    {"keepsTacticWhenHit", &BossTraits::keepsTacticWhenHit},
+    {"attacksKnockedDownHero", &BossTraits::attacksKnockedDownHero},
+    {"attacksHeroAbove", &BossTraits::attacksHeroAbove},
+    {"noAttackWhileAxeStuck", &BossTraits::noAttackWhileAxeStuck},
+    {"closeAttacksOnlyStuckOrSpinning", &BossTraits::closeAttacksOnlyStuckOrSpinning},
+    {"walksWhileStriking", &BossTraits::walksWhileStriking},
+    {"keepsWeaponWithoutModel", &BossTraits::keepsWeaponWithoutModel},
+};
+
+bool ReadBossTraits(DataReader& r, BossTraits& out) {
+  for (const auto& [name, trait] : kBossTraits) r.Optional(name, out.*trait);
+  return r.Finish();
+}
+
 bool ReadSpawner(DataReader& r, SpawnerDef& out) {
   static const std::vector<std::string_view> enemies = [] {
     std::vector<std::string_view> names(kEnemyNames.begin(), kEnemyNames.end());
@@ -111,6 +134,7 @@ bool ReadSpawner(DataReader& r, SpawnerDef& out) {
   r.Reference("weapon", out.weapon, kEnemyWeapons);
   r.Enum("tactic", out.tactic, kTactics);
   ReadSpawnerStats(r, out);
+  r.Object("bossTraits", out.bossTraits, ReadBossTraits);
   return r.Finish();
 }
 

@@ -1,13 +1,12 @@
 #include "content/sandbox/fight_sandbox.h"
 
-
-#include "combat/units/health_system.h"
 #include "combat/hero/player_spawn_point.h"
 #include "combat/units/figure_moves.h"
+#include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
 #include "content/sandbox/fight_rig.h"
-#include "content/templates/projectile_content.h"
 #include "content/sandbox/sandbox_target.h"
+#include "content/templates/projectile_content.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/figure_renderer.h"

@@ -1,7 +1,5 @@
 #include "content/sandbox/sandbox_scene.h"
 
-#include "content/sandbox/sandbox_languages.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "combat/units/figure_moves.h"
 #include "combat/units/physics_layers.h"
+#include "content/sandbox/sandbox_languages.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

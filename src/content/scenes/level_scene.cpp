@@ -129,6 +129,7 @@ void CreateSpawners(const SpawnerDef& def, int waveNumber) {
     spawner->canKick = def.canKick;
     spawner->canGrab = def.canGrab;
     spawner->canRun = def.canRun;
+    spawner->bossTraits = def.bossTraits;
     spawner->difficulty = static_cast<EnemyDifficulty::AllDifficulty>(def.preset);
   }
 }

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "combat/units/physics_layers.h"
-#include "content/templates/pick_up_content.h"
 #include "content/data/catalogue_loader.h"
+#include "content/templates/pick_up_content.h"
 #include "core/catalogue/hero_customise.h"
 #include "core/catalogue/hero_upgrade.h"
 #include "core/catalogue/inventory.h"

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <memory>
 
-#include "combat/units/combos.h"
 #include "combat/enemies/enemy_ai.h"
+#include "combat/units/combos.h"
 #include "combat/units/figure_poser.h"
 #include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
-#include "combat/weapons/projectile.h"
 #include "combat/units/time_to_live.h"
 #include "combat/units/unit_animator.h"
+#include "combat/weapons/projectile.h"
 #include "content/data/enemy_names.h"
 #include "content/data/enemy_names_loader.h"
 #include "content/templates/projectile_content.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "combat/units/figure_poser.h"
-#include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
 #include "combat/hero/player_movement.h"
+#include "combat/units/figure_poser.h"
+#include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "combat/units/unit_state.h"
@@ -13,6 +13,7 @@
 #include "content/templates/projectile_content.h"
 #include "core/catalogue/hero_customise.h"
 #include "core/catalogue/hero_upgrade.h"
+#include "core/developer/hero_developer_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_loader.h"
 #include "engine/core/game_object.h"
@@ -92,6 +93,7 @@ engine::GameObject* BuildHero(const HeroDef& def, const Controller& controller) 
   GiveHeroAttacks(*combat, FirstStat(def.info.punchPowerUpgrades, 10),
                   FirstStat(def.info.kickPowerUpgrades, 10));
   combat->weaponDamage = FirstStat(def.info.weaponDamageUpgrades, 10);
+  root->AddComponent<HeroDeveloperKeys>()->hero = combat;
   auto* upgrade = root->AddComponent<HeroUpgrade>();
   upgrade->description = def.description;
   upgrade->myHeroInfo = def.info;

@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
-class PlayerCombat;
+class HeroUnit;
 
 // The controller of the level in play: one per level scene. Prepares the level when it starts,
 // keeps the score and the live star estimate, and settles the level as won or lost.
@@ -11,7 +11,7 @@ class GameManager : public engine::Component {
  public:
   static inline engine::Handle<GameManager> instance;
 
-  engine::Handle<PlayerCombat> player;  // the hero; set by the hero when it is created
+  engine::Handle<HeroUnit> player;  // the hero; set by the hero when it is created
 
   int thisChapterNumber = 0;  // 0 is the tutorial chapter
   int thisLevelNumber = 1;

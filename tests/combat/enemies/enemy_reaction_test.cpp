@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "combat/enemies/enemy_manager.h"
-#include "combat/units/health_system.h"
-#include "content/templates/catalogue_content.h"
-#include "content/data/enemy_names.h"
-#include "core/developer/fps_counter.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/object_pool.h"
 #include "combat/enemy_arena.h"
+#include "combat/units/health_system.h"
+#include "combat/units/physics_layers.h"
+#include "content/data/enemy_names.h"
+#include "content/templates/catalogue_content.h"
+#include "core/developer/fps_counter.h"
+#include "core/flow/object_pool.h"
+#include "core/saves/game_constants.h"
 #include "engine/scene/templates.h"
 #include "support/scripted_random.h"
 
@@ -115,7 +116,7 @@ TEST_F(EnemyReactions, AKnockdownLaunchesTheUnitLaysItDownAndStandsItUp) {
   bool flew = false, lay = false;
   for (int i = 0; i < 250 && enemy->enemyState != UNITSTATE::IDLE; ++i) {
     arena.Step();
-    flew |= enemy->gameObject().layer == 1;
+    flew |= enemy->gameObject().layer == PhysicsLayers::kAirborne;
     lay |= enemy->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
     if (enemy->enemyState == UNITSTATE::KNOCKDOWNGROUNDED) {
       const int before = Hp(enemy);
@@ -127,7 +128,7 @@ TEST_F(EnemyReactions, AKnockdownLaunchesTheUnitLaysItDownAndStandsItUp) {
   EXPECT_TRUE(flew);
   EXPECT_TRUE(lay);
   EXPECT_EQ(enemy->enemyState, UNITSTATE::IDLE);
-  EXPECT_EQ(enemy->gameObject().layer, 8);
+  EXPECT_EQ(enemy->gameObject().layer, PhysicsLayers::kEnemy);
   EXPECT_LT(enemy->transform().position().x, -15.2f) << "pushed away from the hero";
 }
 

@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemy_arena.h"
 #include "combat/units/health_system.h"
-#include "combat/weapons/projectile.h"
 #include "combat/units/unit_animator.h"
+#include "combat/weapons/projectile.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_pickup.h"
 #include "content/templates/catalogue_content.h"
-#include "core/catalogue/inventory.h"
-#include "combat/enemy_arena.h"
 #include "engine/anim/animator.h"
-#include "engine/input/scripted_input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 
@@ -401,27 +399,6 @@ TEST_F(HeroItems, TheLevelsKnifeArmsTheHeroAndAPunchSwingsItIntoTheEnemyInFront)
   EXPECT_EQ(controller().currentStateName(), "SwingWeapon");
   arena.StepSeconds(0.4);
   EXPECT_EQ(health->CurrentHp, before - hero().weaponDamage);
-}
-
-// The catalogue hands weapons out as their pick-ups; developer key W arms the hero with the third.
-TEST_F(HeroItems, TheListedWeaponsArePickUpsAndKeyWArmsTheHeroWithTheThird) {
-  const std::vector<std::string>& listed = Inventory::instance->allWeapons;
-  ASSERT_GT(listed.size(), PlayerCombat::kDeveloperWeapon);
-  for (const std::string& name : listed) {
-    engine::GameObject* made = engine::Templates::Instantiate(name);
-    ASSERT_NE(made, nullptr) << name;
-    const auto* pickUp = made->GetComponent<WeaponPickup>();
-    EXPECT_TRUE(pickUp && pickUp->weapon) << name;
-    engine::Destroy(made);
-  }
-  arena.Step();
-  hero().developerMode = true;
-  arena.script().Press(arena.frame(), engine::Key::W);
-  arena.Step(2);
-  ASSERT_TRUE(hero().currentWeapon);
-  const std::string& third = listed[PlayerCombat::kDeveloperWeapon];
-  EXPECT_EQ("Pickup" + hero().currentWeapon->weaponName, third);
-  EXPECT_EQ(arena.Count(third + "(Clone)"), 0) << "the pick-up copy is gone";
 }
 
 }  // namespace

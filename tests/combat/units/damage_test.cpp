@@ -2,6 +2,7 @@
 
 #include "combat/arena.h"
 #include "combat/units/health_system.h"
+#include "combat/units/knockdown_flight.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/clock.h"
 
@@ -67,6 +68,27 @@ TEST_F(Damage, TheThirdQuickHitKnocksDownAndTheHeroIsUpAgainAfterTwoSeconds) {
   EXPECT_GT(arena.hero().transform().position().y, 0.2f);
   arena.StepSeconds(1.5);
   EXPECT_FALSE(arena.combat().knocked);
+  EXPECT_EQ(State(), UNITSTATE::IDLE);
+}
+
+// Knocked over a gap without a floor, the hero never lands: the flight stops waiting at its limit and
+// the hero stands up as after any knockdown, instead of lying in the air for ever.
+TEST_F(Damage, AKnockdownWhoseLandingNeverComesStandsTheHeroUpAfterTheWaitLimit) {
+  const double blow = engine::Time::GameTime();
+  TakeHit(1, true);
+  arena.StepSeconds(0.3);
+  ASSERT_GT(arena.hero().transform().position().y, 0.2f) << "in the air";
+  engine::Destroy(engine::GameObject::Find("Floor"));
+  double stoodUp = -1;
+  for (int i = 0; i < 300 && stoodUp < 0; ++i) {
+    arena.Step();
+    if (State() == UNITSTATE::STANDUP) stoodUp = engine::Time::GameTime() - blow;
+  }
+  ASSERT_GE(stoodUp, 0) << "still waiting for the floor";
+  EXPECT_GE(stoodUp, KnockdownFlight::kWaitLimit);
+  EXPECT_LT(stoodUp, KnockdownFlight::kWaitLimit + 1);
+  EXPECT_LT(arena.hero().transform().position().y, -5) << "it never found a floor";
+  arena.StepSeconds(arena.combat().KnockdownStandUpTime + 0.1);
   EXPECT_EQ(State(), UNITSTATE::IDLE);
 }
 

@@ -4,8 +4,8 @@
 
 #include "combat/arena.h"
 #include "combat/units/physics_layers.h"
-#include "combat/weapons/projectile.h"
 #include "combat/units/time_to_live.h"
+#include "combat/weapons/projectile.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"

@@ -45,6 +45,11 @@ TEST(LevelLoaderTest, TheFixtureLoadsEveryPartOfALevel) {
   EXPECT_EQ(punk.weapon, "Knife");
   EXPECT_EQ(punk.positions[1], (engine::Vector3{-6, 0, -1}));
   EXPECT_EQ(level.waves[1].spawners[0].tactic, content::SpawnTactic::STANDSTILL);
+  const BossTraits& boss = level.waves[1].spawners[0].bossTraits;
+  EXPECT_TRUE(boss.shrugsOffBlows);
+  EXPECT_TRUE(boss.keepsTacticWhenHit);
+  EXPECT_FALSE(boss.holdsFacing);
+  EXPECT_FALSE(punk.bossTraits.shrugsOffBlows);
   EXPECT_EQ(level.waves[1].spawners[1].walkSpeed, content::SpawnTime::slow);
   EXPECT_EQ(level.waves[1].spawners[1].health, 100);
   EXPECT_EQ(level.props[0].shape, content::SolidShape::Cylinder);
@@ -94,6 +99,8 @@ const BrokenCase kBroken[] = {
      R"(fixture.json: pickups[0].template: unknown name "PickupKnive01" (did you mean "PickupKnife01"?))"},
     {"unknown weapon", R"("weapon": "Knife")", R"("weapon": "Spoon")",
      R"(fixture.json: waves[0].spawners[0].weapon: unknown name "Spoon")"},
+    {"unknown boss trait", R"("shrugsOffBlows")", R"("shrugsOffBlow")",
+     R"(fixture.json: waves[1].spawners[0].bossTraits: unknown key "shrugsOffBlow" (did you mean "shrugsOffBlows"?))"},
     {"unknown preset", R"("NOVICE")", R"("Novice")",
      R"(fixture.json: waves[0].spawners[0].preset: expected one of NOVICE, EASY, MODERATE, HARD, INSANE, found text "Novice")"},
     {"area outside the bounds", R"("center": [-14, 2, 0], "size": [10, 4, 8])",
@@ -112,7 +119,8 @@ const BrokenCase kBroken[] = {
     {"slots taken twice", R"("rank": 1)", R"("rank": 0)",
      "fixture.json: waves[1].spawners[1].rank: slot 0 is already taken by spawners[0]"},
     {"wave without spawners",
-     R"({"enemy": "Character_AxeMan", "rank": 1, "positions": [[-15, 0, 0]], "tactic": "STANDSTILL"},
+     R"({"enemy": "Character_AxeMan", "rank": 1, "positions": [[-15, 0, 0]], "tactic": "STANDSTILL",
+                   "bossTraits": {"shrugsOffBlows": true, "keepsTacticWhenHit": true}},
                   {"enemy": "Random", "positions": [[-16, 0, 2]], "walkSpeed": "slow"})",
      "", "fixture.json: waves[1].spawners: a wave needs at least one spawner"},
     {"spawn point off the floor", R"("spawnPoint": [2, 0, 0])", R"("spawnPoint": [4.5, 0, 0])",

@@ -1,6 +1,3 @@
-#include "combat/camera/camera_follow.h"
-#include "combat/units/physics_layers.h"
-#include "content/sandbox/fight_rig.h"
 #include "content/scenes/level_scene.h"
 #include "content/templates/enemy_content.h"
 
@@ -9,11 +6,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "combat/camera/camera_follow.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
+#include "combat/enemies/enemy_spawner.h"
+#include "combat/units/physics_layers.h"
 #include "content/content.h"
+#include "content/level_fixture.h"
+#include "content/sandbox/fight_rig.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/bullet_physics_world.h"
@@ -23,7 +26,6 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
-#include "content/level_fixture.h"
 #include "support/test_world.h"
 
 using engine::GameObject;
@@ -199,6 +201,11 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheLevelOfItsFile) {
   ASSERT_NE(space, nullptr);
   EXPECT_TRUE(space->GetComponent<engine::BoxCollider>()->isTrigger);
   EXPECT_EQ(space->GetComponent<engine::BoxCollider>()->size, (Vector3{4, 4, 8}));
+
+  int bossSpawners = 0;
+  for (const EnemySpawner* spawner : engine::World::Current().FindObjectsOfType<EnemySpawner>())
+    bossSpawners += spawner->bossTraits.shrugsOffBlows && spawner->bossTraits.keepsTacticWhenHit ? 1 : 0;
+  EXPECT_EQ(bossSpawners, 1) << "the axe man's spawner carries its boss traits";
 
   GameObject* knife = GameObject::Find("PickupKnife01(Clone)");
   ASSERT_NE(knife, nullptr);

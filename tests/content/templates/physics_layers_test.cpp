@@ -1,6 +1,7 @@
+#include "combat/units/physics_layers.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/units/physics_layers.h"
 #include "content/content.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"

@@ -203,6 +203,30 @@ TEST(Handles, ReadEmptyInANewWorldAndAfterSlotReuse) {
   EXPECT_FALSE(first) << "but the old handle stays empty";
 }
 
+TEST(Handles, NameAComponentByAnInterfaceItImplements) {
+  struct Target {
+    virtual ~Target() = default;
+    virtual int Value() const = 0;
+  };
+  struct Seven : Component, Target {
+    int Value() const override { return 7; }
+  };
+  TestWorld t;
+  GameObject* holder = GameObject::Create("holder");
+  Handle<Target> target(holder->AddComponent<Seven>());
+  Handle<Target> fromComponent = Handle<Seven>(holder->GetComponent<Seven>());
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->Value(), 7);
+  EXPECT_EQ(fromComponent.Get(), target.Get());
+  struct Stranger : Target {
+    int Value() const override { return 0; }
+  } notInTheWorld;
+  EXPECT_FALSE(Handle<Target>(&notInTheWorld)) << "only what the world owns has a handle";
+  engine::Destroy(holder);
+  t.world().FlushDestroyed();
+  EXPECT_FALSE(target);
+}
+
 TEST(Lookup, FindsComponentsByTypeInterfaceParentsAndChildren) {
   struct IDamagable {
     virtual ~IDamagable() = default;

@@ -103,8 +103,7 @@ TEST(Queries, OverlapSphereReachesAsFarAsItsRadius) {
   QueryScene s;
   EXPECT_THAT(Names(Physics::OverlapSphere({1, 0, 0}, 0.45f)), IsEmpty());
   EXPECT_THAT(Names(Physics::OverlapSphere({1, 0, 0}, 0.6f)), ElementsAre("near", "mid"));
-  EXPECT_THAT(Names(Physics::OverlapSphere({5, 0, 0}, 0.6f, Mask(kItemLayer))),
-              ElementsAre("item"));
+  EXPECT_THAT(Names(Physics::OverlapSphere({5, 0, 0}, 0.6f, Mask(kItemLayer))), ElementsAre("item"));
 }
 
 TEST(Queries, CheckCapsuleTellsAUnitStandingOnTheFloorFromOneInTheAir) {
