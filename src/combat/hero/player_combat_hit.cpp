@@ -13,6 +13,7 @@
 #include "core/saves/game_constants.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 
 namespace {
@@ -117,7 +118,8 @@ engine::Routine PlayerCombat::JumpKickInProgress() {
   if (animator) animator->SetAnimatorBool("JumpKickActive", true);
   std::vector<engine::ObjectId> struck;
   co_await engine::WaitForSeconds{0.1f};
-  while (state() == UNITSTATE::JUMPKICK && lastAttack) {
+  const float giveUp = Now() + kJumpKickLimit;
+  while (state() == UNITSTATE::JUMPKICK && lastAttack && Now() < giveUp) {
     const HitBox box = HitBox::For(transform().position(), currentDirection, *lastAttack, hitZRange);
     for (engine::Collider* collider : box.Overlaps(HitLayerMask)) {
       const Target target = TargetOf(*collider);
@@ -131,4 +133,7 @@ engine::Routine PlayerCombat::JumpKickInProgress() {
     }
     co_await engine::NextFrame{};
   }
+  if (state() != UNITSTATE::JUMPKICK) co_return;
+  engine::Log::Warning("the hero's jump kick found no ground to land on; it ends");
+  EndJumpKick();
 }

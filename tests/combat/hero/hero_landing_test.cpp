@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "combat/enemy_arena.h"
+#include "combat/hero/player_combat.h"
+#include "combat/units/unit_state.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+
+namespace combat_test {
+namespace {
+
+UNITSTATE HeroState(EnemyArena& arena) { return arena.hero().GetComponent<UnitState>()->currentState; }
+
+// Dropped onto an enemy's head, the hero does not stay perched up there where neither can reach the
+// other: it slides off to the floor.
+TEST(HeroLanding, AHeroOnTopOfAnEnemySlidesOffToTheFloor) {
+  EnemyArena arena;
+  EnemyAI* enemy = arena.SpawnStarted("Character_BusinessWoman", {-2, 0, 0});
+  enemy->enableAI = false;
+  arena.SpawnHero({-2, 1.9f, 0});
+  arena.StepSeconds(2);
+  const engine::Vector3 hero = arena.hero().transform().position();
+  EXPECT_LT(hero.y, 0.2f) << "still up on the enemy";
+  EXPECT_GT(std::abs(hero.x + 2), 0.5f);
+}
+
+// A jump kick over a gap never lands: it ends at its limit instead of holding the hero in the kick.
+TEST(HeroLanding, AJumpKickThatFindsNoGroundEndsAtItsLimit) {
+  EnemyArena arena;
+  arena.SpawnHero();
+  arena.Step(20);
+  arena.Press("Jump");
+  arena.Step(8);
+  arena.Release("Jump");
+  arena.Press("Kick");
+  arena.Step();
+  arena.Release("Kick");
+  ASSERT_EQ(HeroState(arena), UNITSTATE::JUMPKICK);
+  engine::Destroy(engine::GameObject::Find("Floor"));
+  arena.StepSeconds(PlayerCombat::kJumpKickLimit - 0.5);
+  EXPECT_EQ(HeroState(arena), UNITSTATE::JUMPKICK);
+  arena.StepSeconds(1);
+  EXPECT_NE(HeroState(arena), UNITSTATE::JUMPKICK);
+}
+
+}  // namespace
+}  // namespace combat_test
