@@ -21,10 +21,13 @@ constexpr std::string_view kIntType = "int";
 constexpr std::string_view kFloatType = "float";
 constexpr std::string_view kTextType = "text";
 
+// The store's statements are valid on any file it made, so an SQL error while opening comes from the
+// file's own header or schema ("unsupported file format", tables of another shape) and is damage like
+// corruption; busy, locked, I/O, permission and memory failures are the machine's and leave the file be.
 OpenResult Failure(sqlite3* db, int code) {
   const int primary = code & 0xff;
-  const Outcome outcome =
-      primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Damaged : Outcome::Failed;
+  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+  const Outcome outcome = damaged ? Outcome::Damaged : Outcome::Failed;
   return {nullptr, outcome, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
 }
 

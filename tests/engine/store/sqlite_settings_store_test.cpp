@@ -281,6 +281,15 @@ const Damage kDamages[] = {
        out.seekp(static_cast<std::streamoff>(last - 1) * pageSize + 8);
        out << std::string("\x00\x05", 2);
      }},
+    // SQLite refuses the file outright ("unsupported file format"); the store cannot use it either.
+    {"SchemaFormatNoSqliteKnows",
+     [](const fs::path& file) {
+       SqliteSettingsStore::Open(file)->SetInt("coins", 5);
+       std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+       // The header's schema format number, a 4-byte big-endian integer at offset 44, is 1 to 4.
+       out.seekp(44);
+       out << std::string("\x00\x00\xff\xff", 4);
+     }},
     // Pages the store never reads are checked too: damage anywhere makes the whole file suspect.
     {"OverwrittenPageOfAnotherTable",
      [](const fs::path& file) {
