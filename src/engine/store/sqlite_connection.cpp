@@ -112,35 +112,23 @@ OpenResult SqliteConnection::Open(const std::filesystem::path& file, SettingsVal
   const int code = sqlite3_open_v2(file.c_str(), &connection->db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) return Failure(connection->db_, code);
-
-  OpenResult result = connection->Configure();
-  if (result.outcome == Outcome::Ok) result = connection->PrepareStatements();
-  if (result.outcome != Outcome::Ok) return result;
-
+  // Another copy of the game may hold the file for a moment.
+  sqlite3_busy_timeout(connection->db_, 2000);
+  // Until the file has been read whole nothing is committed and closing keeps the -wal file, so a
+  // damaged file is moved aside as it was found.
+  KeepWriteAheadLogOnClose(connection->db_, true);
+  OpenResult result = CheckIntegrity(connection->db_);
+  if (result.outcome == Outcome::Ok) result = CheckTableShape(connection->db_);
   int ignoredRows = 0;
-  result = Run(connection->db_, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* row) {
-    std::optional<Value> value = ReadValue(row);
-    if (value && sqlite3_column_type(row, 0) == SQLITE_TEXT)
-      values.Set(ColumnText(row, 0), std::move(*value));
-    else
-      ++ignoredRows;
-  });
-  result.ignoredRows = ignoredRows;
+  if (result.outcome == Outcome::Ok) result = connection->ReadAll(values, ignoredRows);
+  if (result.outcome == Outcome::Ok) result = connection->UseWriteAheadLog();
   if (result.outcome == Outcome::Ok) result.connection = std::move(connection);
+  result.ignoredRows = ignoredRows;
   return result;
 }
 
-OpenResult SqliteConnection::Configure() {
-  // Another copy of the game may hold the file for a moment.
-  sqlite3_busy_timeout(db_, 2000);
-  // The checks only read, and closing keeps the -wal file, so a damaged file is moved aside as it was found.
-  KeepWriteAheadLogOnClose(db_, true);
-  OpenResult result = CheckIntegrity(db_);
-  if (result.outcome == Outcome::Ok) result = CheckTableShape(db_);
-  if (result.outcome == Outcome::Ok) KeepWriteAheadLogOnClose(db_, false);
-  if (result.outcome == Outcome::Ok) result = Run(db_, "PRAGMA journal_mode = WAL");
-  // In WAL mode NORMAL keeps every commit if the process dies, with no disk sync per write.
-  if (result.outcome == Outcome::Ok) result = Run(db_, "PRAGMA synchronous = NORMAL");
+OpenResult SqliteConnection::ReadAll(SettingsValues& values, int& ignoredRows) {
+  OpenResult result = Run(db_, "BEGIN");
   if (result.outcome == Outcome::Ok)
     result = Run(db_,
                  "CREATE TABLE IF NOT EXISTS settings ("
@@ -150,6 +138,25 @@ OpenResult SqliteConnection::Configure() {
         db_,
         "CREATE TABLE IF NOT EXISTS analytics_outbox ("
         "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, recorded TEXT NOT NULL, delivered TEXT)");
+  if (result.outcome == Outcome::Ok) result = PrepareStatements();
+  if (result.outcome == Outcome::Ok)
+    result = Run(db_, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* row) {
+      std::optional<Value> value = ReadValue(row);
+      if (value && sqlite3_column_type(row, 0) == SQLITE_TEXT)
+        values.Set(ColumnText(row, 0), std::move(*value));
+      else
+        ++ignoredRows;
+    });
+  if (result.outcome == Outcome::Ok) result = Run(db_, "COMMIT");
+  if (!sqlite3_get_autocommit(db_)) Run(db_, "ROLLBACK");
+  return result;
+}
+
+OpenResult SqliteConnection::UseWriteAheadLog() {
+  KeepWriteAheadLogOnClose(db_, false);
+  OpenResult result = Run(db_, "PRAGMA journal_mode = WAL");
+  // In WAL mode NORMAL keeps every commit if the process dies, with no disk sync per write.
+  if (result.outcome == Outcome::Ok) result = Run(db_, "PRAGMA synchronous = NORMAL");
   return result;
 }
 

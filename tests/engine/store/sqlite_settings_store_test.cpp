@@ -68,6 +68,11 @@ void OverwritePage(const fs::path& file, int page) {
   out << std::string(static_cast<std::size_t>(pageSize), '\xff');
 }
 
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 void WriteFile(const fs::path& file, const std::string& bytes, std::ios::openmode mode = std::ios::trunc) {
   std::ofstream out(file, std::ios::binary | std::ios::out | mode);
   out << bytes;
@@ -290,6 +295,15 @@ const Damage kDamages[] = {
        out.seekp(44);
        out << std::string("\x00\x00\xff\xff", 4);
      }},
+    // Found only when the store's statements are prepared, after the checks.
+    {"OutboxOfAnotherShape",
+     [](const fs::path& file) {
+       RunSql(
+           file,
+           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+           "INSERT INTO settings VALUES ('coins', 'int', 99);"
+           "CREATE TABLE analytics_outbox (id INTEGER PRIMARY KEY, name TEXT, recorded TEXT)");
+     }},
     // Pages the store never reads are checked too: damage anywhere makes the whole file suspect.
     {"OverwrittenPageOfAnotherTable",
      [](const fs::path& file) {
@@ -305,6 +319,7 @@ const Damage kDamages[] = {
 TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheStoreStartsOnDefaults) {
   fs::create_directories(file().parent_path());
   GetParam().make(file());
+  const std::string found = ReadFile(file());
   {
     LogCapture log;
     auto store = Open();
@@ -313,6 +328,7 @@ TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheStoreStartsOnDefaults) {
     ASSERT_FALSE(moved.empty());
     const fs::path aside = *std::min_element(moved.begin(), moved.end());
     EXPECT_EQ(aside.filename().string().rfind("settings.db.damaged-", 0), 0u) << aside;
+    EXPECT_TRUE(ReadFile(aside) == found) << "the file is moved aside as it was found";
 
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
@@ -343,8 +359,7 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileCompanionsMoveWithIt) {
   const std::vector<fs::path> moved = FilesNamed(".damaged-");
   ASSERT_FALSE(moved.empty());
   const fs::path aside = *std::min_element(moved.begin(), moved.end());
-  std::ifstream in(fs::path(aside) += "-wal", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(4096, 'w'));
+  EXPECT_EQ(ReadFile(fs::path(aside) += "-wal"), std::string(4096, 'w'));
   EXPECT_EQ(log.Count(aside.string()), 1);
 }
 
