@@ -1,6 +1,7 @@
 #include "engine/store/sqlite_connection.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,14 @@ OpenResult CheckIntegrity(sqlite3* db) {
   return result;
 }
 
+// A file this process may write that SQLite opened for reading only: its header names a format
+// version SQLite can read but not write. Known after the first read of the file.
+OpenResult CheckWritable(sqlite3* db, const std::filesystem::path& file) {
+  if (sqlite3_db_readonly(db, "main") == 1 && access(file.c_str(), W_OK) == 0)
+    return {nullptr, Outcome::Damaged, "its header lets SQLite read it but not write it"};
+  return {};
+}
+
 void KeepWriteAheadLogOnClose(sqlite3* db, bool keep) {
   int flag = keep ? 1 : 0;
   sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
@@ -119,6 +128,7 @@ OpenResult SqliteConnection::Open(const std::filesystem::path& file, SettingsVal
   KeepWriteAheadLogOnClose(connection->db_, true);
   OpenResult result = CheckIntegrity(connection->db_);
   if (result.outcome == Outcome::Ok) result = CheckTableShape(connection->db_);
+  if (result.outcome == Outcome::Ok) result = CheckWritable(connection->db_, file);
   int ignoredRows = 0;
   if (result.outcome == Outcome::Ok) result = connection->ReadAll(values, ignoredRows);
   if (result.outcome == Outcome::Ok) result = connection->UseWriteAheadLog();

@@ -295,6 +295,15 @@ const Damage kDamages[] = {
        out.seekp(44);
        out << std::string("\x00\x00\xff\xff", 4);
      }},
+    // SQLite would open it for reading only, and every write of the game would be lost.
+    {"HeaderAllowsReadingOnly",
+     [](const fs::path& file) {
+       SqliteSettingsStore::Open(file)->SetInt("coins", 5);
+       std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+       // The header's write version, one byte at offset 18, is 1 or 2; SQLite only reads past that.
+       out.seekp(18);
+       out << '\x03';
+     }},
     // Found only when the store's statements are prepared, after the checks.
     {"OutboxOfAnotherShape",
      [](const fs::path& file) {
