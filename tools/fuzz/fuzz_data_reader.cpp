@@ -28,12 +28,13 @@ constexpr EnumName<Shape> kShapes[] = {
     {"Box", Shape::Box}, {"Cylinder", Shape::Cylinder}, {"Sphere", Shape::Sphere}};
 const std::vector<std::string> kKnownNames = {"Knife", "Pan", "Bat", "Random", "None", "English"};
 
-// A nested object: its reader gets the values the parser made for it.
+// The target of a nested read; what the nested reader reads is taken from the parsed tree.
 struct Nested {};
 
 void ReadMembers(DataReader& r, const DataValue& object);
 
-// The values among items that are objects, in order: the ones a nested read is called for.
+// The objects a nested read is called for, in order: the elements of an array that are objects, or
+// the values that are objects under the first of each key of an object.
 std::vector<DataValue> Objects(const DataValue& container) {
   std::vector<DataValue> objects;
   for (const DataValue& item : container.items())
@@ -48,7 +49,7 @@ std::vector<DataValue> Objects(const DataValue& container) {
   return objects;
 }
 
-// A read function that takes the next of objects for each nested reader it is called with.
+// A read function that reads each nested reader it is called with as the next of those objects.
 auto ReadEach(const DataValue& container) {
   return [objects = Objects(container), next = std::size_t{0}](DataReader& nested, Nested&) mutable {
     if (next < objects.size()) ReadMembers(nested, objects[next++]);
