@@ -13,3 +13,12 @@ if(BRAWLER_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(brawler_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+# Every library gets libFuzzer's coverage hooks; only the fuzz targets link its driver.
+if(BRAWLER_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "BRAWLER_FUZZ needs clang++ (cmake --preset fuzz)")
+  endif()
+  # clang 14 cannot emit the function-type check's prologue in a coroutine that has coverage hooks
+  # ("Cannot represent a difference across sections"), so the fuzz build goes without that one check.
+  target_compile_options(brawler_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()

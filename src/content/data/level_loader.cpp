@@ -230,7 +230,9 @@ LevelRefs LevelRefs::ForData(const std::filesystem::path& dataDir) {
 
 bool ReadLevel(DataReader& r, LevelDef& out, const LevelRefs& refs) {
   out.file = r.file();
-  const bool numbered = r.Required("chapter", out.chapter, 0, 99) & r.Required("level", out.level, 1, 99);
+  const bool hasChapter = r.Required("chapter", out.chapter, 0, 99);
+  const bool hasLevel = r.Required("level", out.level, 1, 99);
+  const bool numbered = hasChapter && hasLevel;
   r.Object("unlockOnWin", out, ReadUnlock, Presence::Required);
   r.Optional("maxCoinRewards", out.maxNumberOfCoinRewards, 0, 100000);
   r.Object("bounds", out.bounds, ReadBox, Presence::Required);

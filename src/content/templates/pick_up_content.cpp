@@ -85,9 +85,10 @@ void RegisterPickUpTemplates(const WeaponsDef& weapons) {
   engine::Templates& templates = engine::Templates::Get();
   const Controller crate = CrateController();
   for (const auto& [name, def] : weapons.pickUps) {
-    templates.Register(name, [name, def] { return BuildPickUp(name, def); });
+    // Init-captures: clang 14, which builds the fuzz targets, cannot capture a structured binding.
+    templates.Register(name, [name = name, def = def] { return BuildPickUp(name, def); });
     const std::string& model = def.weapon.playerHandTemplate;
-    templates.Register(model, [model, def, crate] { return BuildHandModel(model, def, crate); });
+    templates.Register(model, [model, def = def, crate] { return BuildHandModel(model, def, crate); });
   }
 }
 

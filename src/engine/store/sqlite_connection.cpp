@@ -1,6 +1,7 @@
 #include "engine/store/sqlite_connection.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,13 @@ constexpr std::string_view kIntType = "int";
 constexpr std::string_view kFloatType = "float";
 constexpr std::string_view kTextType = "text";
 
+// The store's statements are valid on any file it made, so an SQL error while opening comes from the
+// file's own header or schema ("unsupported file format", tables of another shape) and is damage like
+// corruption; busy, locked, I/O, permission and memory failures are the machine's and leave the file be.
 OpenResult Failure(sqlite3* db, int code) {
   const int primary = code & 0xff;
-  const Outcome outcome =
-      primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Damaged : Outcome::Failed;
+  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+  const Outcome outcome = damaged ? Outcome::Damaged : Outcome::Failed;
   return {nullptr, outcome, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
 }
 
@@ -97,18 +101,23 @@ OpenResult CheckIntegrity(sqlite3* db) {
   return result;
 }
 
+// A file this process may write that SQLite opened for reading only: its header names a format
+// version SQLite can read but not write. Known after the first read of the file.
+OpenResult CheckWritable(sqlite3* db, const std::filesystem::path& file) {
+  if (sqlite3_db_readonly(db, "main") == 1 && access(file.c_str(), W_OK) == 0)
+    return {nullptr, Outcome::Damaged, "its header lets SQLite read it but not write it"};
+  return {};
+}
+
 // Reads every settings row into values; rows whose type and value do not match are counted, not read.
-OpenResult ReadRows(sqlite3* db, SettingsValues& values) {
-  int ignoredRows = 0;
-  OpenResult result = Run(db, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* row) {
+OpenResult ReadRows(sqlite3* db, SettingsValues& values, int& ignoredRows) {
+  return Run(db, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* row) {
     std::optional<Value> value = ReadValue(row);
     if (value && sqlite3_column_type(row, 0) == SQLITE_TEXT)
       values.Set(ColumnText(row, 0), std::move(*value));
     else
       ++ignoredRows;
   });
-  result.ignoredRows = ignoredRows;
-  return result;
 }
 
 void KeepWriteAheadLogOnClose(sqlite3* db, bool keep) {
@@ -123,13 +132,19 @@ OpenResult SqliteConnection::Open(const std::filesystem::path& file, SettingsVal
   const int code = sqlite3_open_v2(file.c_str(), &connection->db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) return Failure(connection->db_, code);
-
-  OpenResult result = connection->Configure();
-  if (result.outcome == Outcome::Ok) result = connection->PrepareStatements();
-  if (result.outcome != Outcome::Ok) return result;
-
-  result = ReadRows(connection->db_, values);
+  // Another copy of the game may hold the file for a moment.
+  sqlite3_busy_timeout(connection->db_, 2000);
+  // Until the file has been read whole nothing is committed and closing keeps the -wal file, so a
+  // damaged file is moved aside as it was found.
+  KeepWriteAheadLogOnClose(connection->db_, true);
+  OpenResult result = CheckIntegrity(connection->db_);
+  if (result.outcome == Outcome::Ok) result = CheckTableShape(connection->db_);
+  if (result.outcome == Outcome::Ok) result = CheckWritable(connection->db_, file);
+  int ignoredRows = 0;
+  if (result.outcome == Outcome::Ok) result = connection->ReadAll(values, ignoredRows);
+  if (result.outcome == Outcome::Ok) result = connection->UseWriteAheadLog();
   if (result.outcome == Outcome::Ok) result.connection = std::move(connection);
+  result.ignoredRows = ignoredRows;
   return result;
 }
 
@@ -145,22 +160,15 @@ OpenResult SqliteConnection::ReadOnly(const std::filesystem::path& file, Setting
   const int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   OpenResult result = code == SQLITE_OK ? CheckIntegrity(db) : Failure(db, code);
   if (result.outcome == Outcome::Ok) result = CheckTableShape(db);
-  if (result.outcome == Outcome::Ok) result = ReadRows(db, values);
+  int ignoredRows = 0;
+  if (result.outcome == Outcome::Ok) result = ReadRows(db, values, ignoredRows);
+  result.ignoredRows = ignoredRows;
   sqlite3_close_v2(db);
   return result;
 }
 
-OpenResult SqliteConnection::Configure() {
-  // Another copy of the game may hold the file for a moment.
-  sqlite3_busy_timeout(db_, 2000);
-  // The checks only read, and closing keeps the -wal file, so a damaged file is moved aside as it was found.
-  KeepWriteAheadLogOnClose(db_, true);
-  OpenResult result = CheckIntegrity(db_);
-  if (result.outcome == Outcome::Ok) result = CheckTableShape(db_);
-  if (result.outcome == Outcome::Ok) KeepWriteAheadLogOnClose(db_, false);
-  if (result.outcome == Outcome::Ok) result = Run(db_, "PRAGMA journal_mode = WAL");
-  // In WAL mode NORMAL keeps every commit if the process dies, with no disk sync per write.
-  if (result.outcome == Outcome::Ok) result = Run(db_, "PRAGMA synchronous = NORMAL");
+OpenResult SqliteConnection::ReadAll(SettingsValues& values, int& ignoredRows) {
+  OpenResult result = Run(db_, "BEGIN");
   if (result.outcome == Outcome::Ok)
     result = Run(db_,
                  "CREATE TABLE IF NOT EXISTS settings ("
@@ -170,6 +178,18 @@ OpenResult SqliteConnection::Configure() {
         db_,
         "CREATE TABLE IF NOT EXISTS analytics_outbox ("
         "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, recorded TEXT NOT NULL, delivered TEXT)");
+  if (result.outcome == Outcome::Ok) result = PrepareStatements();
+  if (result.outcome == Outcome::Ok) result = ReadRows(db_, values, ignoredRows);
+  if (result.outcome == Outcome::Ok) result = Run(db_, "COMMIT");
+  if (!sqlite3_get_autocommit(db_)) Run(db_, "ROLLBACK");
+  return result;
+}
+
+OpenResult SqliteConnection::UseWriteAheadLog() {
+  KeepWriteAheadLogOnClose(db_, false);
+  OpenResult result = Run(db_, "PRAGMA journal_mode = WAL");
+  // In WAL mode NORMAL keeps every commit if the process dies, with no disk sync per write.
+  if (result.outcome == Outcome::Ok) result = Run(db_, "PRAGMA synchronous = NORMAL");
   return result;
 }
 

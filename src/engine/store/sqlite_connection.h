@@ -59,7 +59,12 @@ class SqliteConnection {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
   SqliteConnection() = default;
-  OpenResult Configure();
+  // In one transaction: creates the tables a new file lacks, prepares the statements and reads every
+  // row into values, counting in ignoredRows those it cannot read. Rolled back when any of it fails,
+  // so the file stays as it was.
+  OpenResult ReadAll(SettingsValues& values, int& ignoredRows);
+  // Switches the file to WAL mode, once it has been read whole.
+  OpenResult UseWriteAheadLog();
   OpenResult PrepareStatements();
   bool Execute(sqlite3_stmt* statement);
   bool Rollback();

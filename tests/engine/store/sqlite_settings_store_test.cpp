@@ -71,6 +71,11 @@ void OverwritePage(const fs::path& file, int page) {
   out << std::string(static_cast<std::size_t>(pageSize), '\xff');
 }
 
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 void WriteFile(const fs::path& file, const std::string& bytes, std::ios::openmode mode = std::ios::trunc) {
   std::ofstream out(file, std::ios::binary | std::ios::out | mode);
   out << bytes;
@@ -321,6 +326,33 @@ const Damage kDamages[] = {
        out.seekp(static_cast<std::streamoff>(last - 1) * pageSize + 8);
        out << std::string("\x00\x05", 2);
      }},
+    // SQLite refuses the file outright ("unsupported file format"); the store cannot use it either.
+    {"SchemaFormatNoSqliteKnows",
+     [](const fs::path& file) {
+       SqliteSettingsStore::Open(file)->SetInt("coins", 5);
+       std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+       // The header's schema format number, a 4-byte big-endian integer at offset 44, is 1 to 4.
+       out.seekp(44);
+       out << std::string("\x00\x00\xff\xff", 4);
+     }},
+    // SQLite would open it for reading only, and every write of the game would be lost.
+    {"HeaderAllowsReadingOnly",
+     [](const fs::path& file) {
+       SqliteSettingsStore::Open(file)->SetInt("coins", 5);
+       std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+       // The header's write version, one byte at offset 18, is 1 or 2; SQLite only reads past that.
+       out.seekp(18);
+       out << '\x03';
+     }},
+    // Found only when the store's statements are prepared, after the checks.
+    {"OutboxOfAnotherShape",
+     [](const fs::path& file) {
+       RunSql(
+           file,
+           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+           "INSERT INTO settings VALUES ('coins', 'int', 99);"
+           "CREATE TABLE analytics_outbox (id INTEGER PRIMARY KEY, name TEXT, recorded TEXT)");
+     }},
     // Pages the store never reads are checked too: damage anywhere makes the whole file suspect.
     {"OverwrittenPageOfAnotherTable",
      [](const fs::path& file) {
@@ -336,6 +368,7 @@ const Damage kDamages[] = {
 TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheStoreStartsOnDefaults) {
   fs::create_directories(file().parent_path());
   GetParam().make(file());
+  const std::string found = ReadFile(file());
   {
     LogCapture log;
     auto store = Open();
@@ -344,6 +377,7 @@ TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheStoreStartsOnDefaults) {
     ASSERT_FALSE(moved.empty());
     const fs::path aside = *std::min_element(moved.begin(), moved.end());
     EXPECT_EQ(aside.filename().string().rfind("settings.db.damaged-", 0), 0u) << aside;
+    EXPECT_TRUE(ReadFile(aside) == found) << "the file is moved aside as it was found";
 
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
@@ -374,8 +408,7 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileCompanionsMoveWithIt) {
   const std::vector<fs::path> moved = FilesNamed(".damaged-");
   ASSERT_FALSE(moved.empty());
   const fs::path aside = *std::min_element(moved.begin(), moved.end());
-  std::ifstream in(fs::path(aside) += "-wal", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(4096, 'w'));
+  EXPECT_EQ(ReadFile(fs::path(aside) += "-wal"), std::string(4096, 'w'));
   EXPECT_EQ(log.Count(aside.string()), 1);
 }
 
