@@ -7,6 +7,8 @@
 
 void InputManager::Awake() {
   instance = this;
+  // A level's hub starts with nothing held: a Defend held as the last level ended was let go with it.
+  defendKeyDown = false;
   inputType = useKeyboardPath ? INPUTTYPE::KEYBOARD : INPUTTYPE::TOUCHSCREEN;
 }
 

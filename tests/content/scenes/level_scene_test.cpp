@@ -9,6 +9,7 @@
 #include "combat/camera/camera_follow.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
+#include "combat/controls/input_manager.h"
 #include "combat/enemies/enemy_spawner.h"
 #include "combat/units/physics_layers.h"
 #include "content/content.h"
@@ -145,6 +146,20 @@ TEST_F(WalledLevelTest, AnEnemyLeftInAnAttackWithNoEndIsMadeReadyAfterTenSeconds
   enemy->enemyState = UNITSTATE::DEFEND;
   t.StepSeconds(12);
   EXPECT_EQ(enemy->enemyState, UNITSTATE::DEFEND) << "holding a block may last";
+}
+
+UNITSTATE HeroState() {
+  GameObject* hero = GameObject::FindWithTag("Player");
+  return hero ? hero->GetComponent<UnitState>()->currentState : UNITSTATE::DEATH;
+}
+
+TEST_F(WalledLevelTest, ADefendHeldAsALevelEndsIsNotHeldInTheNextLevel) {
+  InputManager::instance->OnTouchScreenInputEvent("Defend", BUTTONSTATE::PRESS);
+  t.Step(3);
+  ASSERT_EQ(HeroState(), UNITSTATE::DEFEND);
+  EXPECT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+  t.StepSeconds(1.5);
+  EXPECT_NE(HeroState(), UNITSTATE::DEFEND) << "the next level's hero defends with no button held";
 }
 
 TEST_F(LevelSceneTest, AMissingFolderIsLoggedAndRegistersNothing) {
