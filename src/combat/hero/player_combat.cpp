@@ -90,7 +90,6 @@ void PlayerCombat::FixedUpdate() {
   RageStep();
   const bool grounded = IsGrounded();
   if (grounded) EndJumpKick();
-  else SlideOffUnitBelow();
   if (animator) animator->SetAnimatorBool("isGrounded", grounded);
   if (PlayerMovement::TouchMode() && playerReadyToWalk)
     OnDirectionInputEvent({engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical")}, false);
@@ -128,20 +127,6 @@ bool PlayerCombat::IsGrounded() const {
                                   engine::LayerMask::GetMask({"Environment"})) ||
          engine::Physics::Raycast(from, engine::Vector3::down(), length,
                                   engine::LayerMask::GetMask({"Item"}));
-}
-
-void PlayerCombat::SlideOffUnitBelow() {
-  constexpr float kSlideSpeed = 2;
-  auto* capsule = GetComponent<engine::CapsuleCollider>();
-  if (!capsule || !rb) return;
-  const engine::Vector3 from = transform().position() + capsule->center;
-  engine::RaycastHit below;
-  if (!engine::Physics::Raycast(from, engine::Vector3::down(), capsule->height / 2 + 0.1f,
-                                engine::LayerMask::GetMask({"Enemy"}), &below, engine::QueryTriggers::Ignore))
-    return;
-  const float away = from.x - below.collider->transform().position().x;
-  const float side = away != 0 ? (away > 0 ? 1.0f : -1.0f) : -static_cast<float>(currentDirection);
-  rb->SetVelocity({side * kSlideSpeed, rb->velocity().y, rb->velocity().z});
 }
 
 void PlayerCombat::EndJumpKick() {

@@ -160,8 +160,6 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, 
   void EndJumpKick();
   // A jump kick that has found no ground to land on for this long ends anyway.
   static constexpr float kJumpKickLimit = 3;
-  // Off the ground on top of an enemy, the hero slides off it: fighters do not stand on each other.
-  void SlideOffUnitBelow();
   // A registered active enemy in front of the hero, nearer than GroundAttackDistance, lies on the ground.
   bool NearbyEnemyDown() const;
 

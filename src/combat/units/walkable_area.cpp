@@ -1,6 +1,7 @@
 #include "combat/units/walkable_area.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,6 +19,20 @@ void BringBack(engine::GameObject& unit, engine::Vector3 inside) {
   if (auto* agent = unit.GetComponent<engine::NavMeshAgent>(); agent && agent->enabled()) agent->Warp(inside);
 }
 
+// Moves upper a step off lower, away from it along the floor, or towards the middle of the street
+// when right above it. A step of the position, not a velocity, which a walking agent would overwrite.
+void SlideOff(engine::GameObject& upper, const engine::GameObject& lower, float middleX) {
+  constexpr float kStep = 0.06f;  // 3 m/s at 50 steps a second
+  const engine::Vector3 at = upper.transform().position();
+  engine::Vector3 away = at - lower.transform().position();
+  away.y = 0;
+  if (away.sqrMagnitude() < 1e-4f) away = {middleX - at.x, 0, 0};
+  if (away.sqrMagnitude() < 1e-4f) away = {-1, 0, 0};
+  const engine::Vector3 to = at + away.normalized() * kStep;
+  upper.transform().SetPosition(to);
+  if (auto* agent = upper.GetComponent<engine::NavMeshAgent>(); agent && agent->enabled()) agent->Warp(to);
+}
+
 }  // namespace
 
 engine::Vector3 WalkableArea::Inside(engine::Vector3 at) const {
@@ -28,12 +43,22 @@ engine::Vector3 WalkableArea::Inside(engine::Vector3 at) const {
   return {x, at.y, z};
 }
 
+
 void WalkableArea::FixedUpdate() {
+  std::vector<engine::GameObject*> fighters;
   for (const char* tag : {"Player", "Enemy"})
     for (engine::GameObject* unit : engine::GameObject::FindGameObjectsWithTag(tag)) {
       if (unit->transform().parent()) continue;  // a part of a fighter, not the fighter
       const engine::Vector3 at = unit->transform().position();
       const engine::Vector3 inside = Inside(at);
       if (inside != at) BringBack(*unit, inside);
+      fighters.push_back(unit);
+    }
+  // A fighter's feet this high above another's, within this reach, stand on it.
+  constexpr float kOnTop = 1.0f, kReach = 0.7f;
+  for (engine::GameObject* upper : fighters)
+    for (const engine::GameObject* lower : fighters) {
+      const engine::Vector3 gap = upper->transform().position() - lower->transform().position();
+      if (gap.y > kOnTop && gap.x * gap.x + gap.z * gap.z < kReach * kReach) SlideOff(*upper, *lower, (minX + maxX) / 2);
     }
 }

@@ -11,19 +11,6 @@ namespace {
 
 UNITSTATE HeroState(EnemyArena& arena) { return arena.hero().GetComponent<UnitState>()->currentState; }
 
-// Dropped onto an enemy's head, the hero does not stay perched up there where neither can reach the
-// other: it slides off to the floor.
-TEST(HeroLanding, AHeroOnTopOfAnEnemySlidesOffToTheFloor) {
-  EnemyArena arena;
-  EnemyAI* enemy = arena.SpawnStarted("Character_BusinessWoman", {-2, 0, 0});
-  enemy->enableAI = false;
-  arena.SpawnHero({-2, 1.9f, 0});
-  arena.StepSeconds(2);
-  const engine::Vector3 hero = arena.hero().transform().position();
-  EXPECT_LT(hero.y, 0.2f) << "still up on the enemy";
-  EXPECT_GT(std::abs(hero.x + 2), 0.5f);
-}
-
 // A jump kick over a gap never lands: it ends at its limit instead of holding the hero in the kick.
 TEST(HeroLanding, AJumpKickThatFindsNoGroundEndsAtItsLimit) {
   EnemyArena arena;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -129,6 +130,19 @@ TEST_F(WalledLevelTest, AFighterFoundBeyondTheWallsOrTheFloorsEdgeIsBroughtBackI
     engine::Destroy(enemy);
     t.Step();
   }
+}
+
+// Wedged against a wall or landed on a head, a fighter on top of another is slid off it.
+TEST_F(WalledLevelTest, AFighterOnTopOfAnotherSlidesOffToTheFloor) {
+  GameObject* hero = GameObject::FindWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  const Vector3 at = hero->transform().position();
+  GameObject* above = engine::Templates::Instantiate("Enemies/Character_PunkGuy", at + Vector3{0, 1.9f, 0});
+  ASSERT_NE(above, nullptr);
+  t.StepSeconds(2);
+  const Vector3 now = above->transform().position();
+  EXPECT_LT(now.y, 0.2f) << "still up on the hero";
+  EXPECT_GT(std::hypot(now.x - at.x, now.z - at.z), 0.5f);
 }
 
 TEST_F(WalledLevelTest, AnEnemyLeftInAnAttackWithNoEndIsMadeReadyAfterTenSeconds) {
