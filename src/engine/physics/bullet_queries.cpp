@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/physics/bullet_world_state.h"
 #include "engine/physics/layer_mask.h"
 
@@ -20,9 +21,11 @@ struct QueryFilter {
   QueryTriggers triggers;
 
   const ColliderSlot* Accept(const btCollisionObject* object) const {
+    // Layer and trigger flag are read from the collider: a query sees them as they are now, while
+    // the driver takes them in only at the next step.
     auto* slot = static_cast<const ColliderSlot*>(object->getUserPointer());
-    if (!slot || !LayerMask(layerMask).Contains(slot->layer)) return nullptr;
-    if (slot->trigger && triggers == QueryTriggers::Ignore) return nullptr;
+    if (!slot || !LayerMask(layerMask).Contains(slot->collider->gameObject().layer)) return nullptr;
+    if (slot->collider->isTrigger && triggers == QueryTriggers::Ignore) return nullptr;
     return slot;
   }
 };

@@ -64,7 +64,18 @@ void SetFlag(btCollisionObject& o, int flag, bool on) {
 }  // namespace
 
 void BulletPhysicsWorld::Impl::SyncIn(float dt, bool stepping) {
+  bool rebound = bindingsDirty;
   if (bindingsDirty) Rebind();
+  bool moved = Transform::latestStamp() != syncedPoseStamp;
+  syncedPoseStamp = Transform::latestStamp();
+  bool refilter = stepping && SyncWorldSettings();
+  bool reshaped = false;
+  for (auto& c : colliders) reshaped |= SyncCollider(*c, moved, stepping, refilter);
+  if (!stepping && !rebound && !moved && !reshaped) return;
+  for (auto& b : bodies) SyncBody(*b, dt, stepping);
+}
+
+bool BulletPhysicsWorld::Impl::SyncWorldSettings() {
   const PhysicsSettings& settings = PhysicsSettings::Current();
   if (settings.gravity != gravity) {
     gravity = settings.gravity;
@@ -72,22 +83,33 @@ void BulletPhysicsWorld::Impl::SyncIn(float dt, bool stepping) {
   }
   bool refilter = settings.matrixVersion != matrixVersion;
   matrixVersion = settings.matrixVersion;
-  for (auto& c : colliders) {
-    SyncShape(*c);
-    SyncFlags(*c, refilter);
-    SyncOwnPose(*c);
-  }
-  for (auto& b : bodies) {
-    SyncBodySettings(*b, dt);
-    if (b->needsReadd) ReaddBody(*b);
-    SyncBodyPose(*b, stepping);
-  }
+  return refilter;
 }
 
-void BulletPhysicsWorld::Impl::SyncShape(ColliderSlot& c) {
+bool BulletPhysicsWorld::Impl::SyncCollider(ColliderSlot& c, bool moved, bool stepping, bool refilter) {
+  // Fields of a collider have no setters to tell of a change, so its shape is compared every time.
+  bool reshaped = SyncShape(c);
+  if (stepping) SyncFlags(c, refilter);
+  if (!c.placed || (moved && c.collider->transform().poseStamp() > c.syncedStamp)) {
+    SyncOwnPose(c);
+    c.syncedStamp = Transform::latestStamp();
+  }
+  return reshaped;
+}
+
+void BulletPhysicsWorld::Impl::SyncBody(BodySlot& b, float dt, bool stepping) {
+  if (stepping) SyncBodySettings(b, dt);
+  if (b.needsReadd) ReaddBody(b);
+  const Rigidbody::Pending& pending = b.rb->pending();
+  bool moveDue = stepping && (pending.hasMove || pending.hasTurn);
+  if (moveDue || !b.placed || b.rb->transform().poseStamp() > b.syncedStamp) SyncBodyPose(b, stepping);
+  b.syncedStamp = Transform::latestStamp();
+}
+
+bool BulletPhysicsWorld::Impl::SyncShape(ColliderSlot& c) {
   ColliderShape shape = c.collider->shape();
   Vector3 scale = Abs(c.collider->transform().lossyScale());
-  if (c.btShape && shape == c.shape && scale == c.scale) return;
+  if (c.btShape && shape == c.shape && scale == c.scale) return false;
   std::unique_ptr<btCollisionShape> built = BuildShape(shape, scale);
   c.shape = shape;
   c.scale = scale;
@@ -108,6 +130,7 @@ void BulletPhysicsWorld::Impl::SyncShape(ColliderSlot& c) {
     if (wasIn) AddOwn(c);
   }
   c.btShape = std::move(built);
+  return true;
 }
 
 void BulletPhysicsWorld::Impl::SyncFlags(ColliderSlot& c, bool refilter) {
@@ -228,6 +251,7 @@ void BulletPhysicsWorld::Impl::SyncOut() {
     transform.SetPosition(FromBt(t.getOrigin()));
     if (!b.rb->freezeRotation()) transform.SetRotation(FromBt(t.getRotation()));
     b.lastPose = bullet::ObjectPose(b.rb->gameObject());
+    b.syncedStamp = Transform::latestStamp();  // the pose just written is the one Bullet holds
   }
 }
 

@@ -37,6 +37,7 @@ struct ColliderSlot {
   btTransform offset = btTransform::getIdentity();  // centre offset in object space
   Pose lastPose;                                    // object pose when the own object was last placed
   bool placed = false;
+  uint64_t syncedStamp = 0;  // transform stamp when the own object was last placed
 
   btCollisionObject* object() const;
   // Part of a dynamic (not kinematic) body.
@@ -59,6 +60,7 @@ struct BodySlot {
   bool useGravity = true;
   Vector3 gravity{1e30f, 0, 0};
   Pose lastPose;
+  uint64_t syncedStamp = 0;  // transform stamp when its pose was last synced
   Vector3 preStepVelocity;
 };
 
@@ -114,6 +116,7 @@ struct BulletPhysicsWorld::Impl {
   uint64_t matrixVersion = 0;
   Vector3 gravity;
   bool bindingsDirty = false;
+  uint64_t syncedPoseStamp = 0;  // latest transform stamp when the last sync began
 
   // Membership (bullet_physics_world.cpp).
   void Detach(bullet::ColliderSlot& c);
@@ -124,9 +127,16 @@ struct BulletPhysicsWorld::Impl {
   void RemoveOwn(bullet::ColliderSlot& c);
 
   // Syncing game state in and out (bullet_sync.cpp).
-  // Brings Bullet up to date; a step also takes the bodies' pending moves.
+  // Brings Bullet up to date with what changed since the last sync: bindings, collider geometry and
+  // the poses of moved transforms; a step also takes the bodies' settings, the colliders' flags and
+  // layers and the bodies' pending moves (queries read flags and layers from the colliders themselves).
   void SyncIn(float dt, bool stepping);
-  void SyncShape(bullet::ColliderSlot& c);
+  // Takes gravity and the layer matrix; true when the matrix changed since the last step.
+  bool SyncWorldSettings();
+  // Each returns true when it rebuilt the collider's shape.
+  bool SyncCollider(bullet::ColliderSlot& c, bool moved, bool stepping, bool refilter);
+  void SyncBody(bullet::BodySlot& b, float dt, bool stepping);
+  bool SyncShape(bullet::ColliderSlot& c);
   void SyncFlags(bullet::ColliderSlot& c, bool refilter);
   void SyncOwnPose(bullet::ColliderSlot& c);
   void SyncBodySettings(bullet::BodySlot& b, float dt);
