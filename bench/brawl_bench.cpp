@@ -94,12 +94,13 @@ struct Outcome {
 
 class HeroRunner : public engine::Component {
  public:
+  void Awake() override { rb_ = GetComponent<engine::Rigidbody>(); }
   void FixedUpdate() override {
-    auto* rb = GetComponent<engine::Rigidbody>();
-    rb->SetVelocity({HeroSpeedX(step_++), rb->velocity().y + kGravity * kStep, 0});
+    rb_->SetVelocity({HeroSpeedX(step_++), rb_->velocity().y + kGravity * kStep, 0});
   }
 
  private:
+  engine::Rigidbody* rb_ = nullptr;
   int step_ = 0;
 };
 
@@ -108,20 +109,23 @@ class EnemyChaser : public engine::Component {
   engine::Transform* hero = nullptr;
   long* hits = nullptr;
 
+  void Awake() override { rb_ = GetComponent<engine::Rigidbody>(); }
   void FixedUpdate() override {
-    auto* rb = GetComponent<engine::Rigidbody>();
     EnemyIntent intent = Decide(transform().position(), hero->position());
-    float vy = rb->velocity().y + kGravity * kStep;
+    float vy = rb_->velocity().y + kGravity * kStep;
     if (intent.chase) {
-      rb->SetVelocity({intent.velocity.x, vy, intent.velocity.z});
+      rb_->SetVelocity({intent.velocity.x, vy, intent.velocity.z});
       return;
     }
-    rb->SetVelocity({0, vy, 0});
+    rb_->SetVelocity({0, vy, 0});
     auto found = engine::Physics::OverlapBox(intent.checkCenter, {kCheckHalf, kCheckHalf, kCheckHalf},
                                              engine::Quaternion::AngleAxis(intent.checkYawDegrees, {0, 1, 0}),
                                              1 << kHeroLayer);
     *hits += static_cast<long>(found.size());
   }
+
+ private:
+  engine::Rigidbody* rb_ = nullptr;
 };
 
 engine::GameObject* AddUnit(const char* name, engine::Vector3 at, int layer) {

@@ -30,17 +30,25 @@ void Tell(Component& target, ContactPhase phase, bool trigger, Collider& other, 
   }
 }
 
+bool HasContactCallbacks(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (c->type().hasContacts) return true;
+  return false;
+}
+
 // Tells every component of one receiving object; stops when either collider is gone. Indexing
 // (not iterating) the component list keeps it safe against components added by a callback.
 void TellObject(GameObject* receiver, const Handle<Collider>& self, const Handle<Collider>& other,
                 const Handle<Rigidbody>& otherBody, ContactPhase phase, const ContactRecord& r, bool flip) {
+  // Without a callback nothing here runs, so nothing can add one while this object is told.
+  if (!HasContactCallbacks(*receiver)) return;
   Handle<GameObject> object(receiver);
   for (size_t i = 0; object && i < object->components().size(); ++i) {
     if (!object->activeInHierarchy() || object->destroyPending()) return;
     Component* target = object->components()[i].get();
     Collider* otherCollider = other.Get();
     if (!self || !otherCollider) return;
-    if (target->destroyPending()) continue;
+    if (target->destroyPending() || !target->type().hasContacts) continue;
     Collision collision;
     if (!r.trigger) {
       collision.gameObject = &otherCollider->gameObject();

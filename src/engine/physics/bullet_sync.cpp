@@ -99,11 +99,12 @@ bool BulletPhysicsWorld::Impl::SyncCollider(ColliderSlot& c, bool moved, bool st
 
 void BulletPhysicsWorld::Impl::SyncBody(BodySlot& b, float dt, bool stepping) {
   if (stepping) SyncBodySettings(b, dt);
-  if (b.needsReadd) ReaddBody(b);
   const Rigidbody::Pending& pending = b.rb->pending();
   bool moveDue = stepping && (pending.hasMove || pending.hasTurn);
   if (moveDue || !b.placed || b.rb->transform().poseStamp() > b.syncedStamp) SyncBodyPose(b, stepping);
   b.syncedStamp = Transform::latestStamp();
+  // Added only once placed, so the broadphase files it where it is, as a body made there would be.
+  if (b.needsReadd) ReaddBody(b);
 }
 
 bool BulletPhysicsWorld::Impl::SyncShape(ColliderSlot& c) {
