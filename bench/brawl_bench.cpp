@@ -280,21 +280,28 @@ void RunBrawl(benchmark::State& state) {
 void ThroughEngine(benchmark::State& state) { RunBrawl<EngineBrawl>(state); }
 void ThroughBullet(benchmark::State& state) { RunBrawl<BulletBrawl>(state); }
 
-void Cases(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"enemies", "walls"})->Args({30, 0})->Args({100, 0})->Args({30, 1})->Args({100, 1});
-  b->Iterations(2)->Unit(benchmark::kMillisecond);
+// Each case through the engine and then straight on Bullet, one right after the other, so a load on
+// the machine that comes and goes weighs on both sides alike.
+void RegisterCases() {
+  const int cases[][2] = {{30, 0}, {100, 0}, {30, 1}, {100, 1}};
+  for (const auto& c : cases) {
+    for (auto [name, run] : {std::pair{"ThroughEngine", &ThroughEngine}, std::pair{"ThroughBullet", &ThroughBullet}})
+      benchmark::RegisterBenchmark(name, run)
+          ->ArgNames({"enemies", "walls"})
+          ->Args({c[0], c[1]})
+          ->Iterations(2)
+          ->Unit(benchmark::kMillisecond);
+  }
 }
-BENCHMARK(ThroughEngine)->Apply(Cases);
-BENCHMARK(ThroughBullet)->Apply(Cases);
 
-// The console table, then per case the cost per step of each side and their ratio.
+// The console table, then per case the processor time per step of each side and their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.iterations <= 0) continue;
       Figures& f = figures_[run.benchmark_name()];
-      f.microsPerStep = run.real_accumulated_time / static_cast<double>(run.iterations) / kSteps * 1e6;
+      f.microsPerStep = run.cpu_accumulated_time / static_cast<double>(run.iterations) / kSteps * 1e6;
       auto hits = run.counters.find("hits");
       if (hits != run.counters.end()) f.hits = static_cast<long>(hits->second.value);
     }
@@ -327,6 +334,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  RegisterCases();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();

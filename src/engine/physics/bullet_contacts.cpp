@@ -36,6 +36,13 @@ bool HasContactCallbacks(const GameObject& object) {
   return false;
 }
 
+// True when the collider's object or its body's object has a component with a contact callback.
+bool SideListens(const Handle<Collider>& collider, const Handle<Rigidbody>& body) {
+  if (HasContactCallbacks(collider.Get()->gameObject())) return true;
+  Rigidbody* rb = body.Get();
+  return rb && HasContactCallbacks(rb->gameObject());
+}
+
 // Tells every component of one receiving object; stops when either collider is gone. Indexing
 // (not iterating) the component list keeps it safe against components added by a callback.
 void TellObject(GameObject* receiver, const Handle<Collider>& self, const Handle<Collider>& other,
@@ -135,6 +142,8 @@ void BulletPhysicsWorld::Impl::DispatchContacts() {
       r = &now[j++];
     }
     if (!StillRegistered(*r)) continue;
+    // Most contacts (feet on the floor) reach no callback at all.
+    if (!SideListens(r->colliderA, r->bodyA) && !SideListens(r->colliderB, r->bodyB)) continue;
     TellSide(r->colliderA, r->bodyA, r->colliderB, r->bodyB, phase, *r, false);
     if (!StillRegistered(*r)) continue;
     TellSide(r->colliderB, r->bodyB, r->colliderA, r->bodyA, phase, *r, true);

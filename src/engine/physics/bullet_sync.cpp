@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/bullet_world_state.h"
 #include "engine/physics/physics_settings.h"
 
@@ -63,14 +64,18 @@ void SetFlag(btCollisionObject& o, int flag, bool on) {
 
 }  // namespace
 
-void BulletPhysicsWorld::Impl::SyncIn(float dt, bool stepping) {
+void BulletPhysicsWorld::Impl::SyncIn(float dt, bool stepping, int shapeLayers) {
   bool rebound = bindingsDirty;
   if (bindingsDirty) Rebind();
   bool moved = Transform::latestStamp() != syncedPoseStamp;
   syncedPoseStamp = Transform::latestStamp();
   bool refilter = stepping && SyncWorldSettings();
   bool reshaped = false;
-  for (auto& c : colliders) reshaped |= SyncCollider(*c, moved, stepping, refilter);
+  if (stepping || moved) {
+    for (auto& c : colliders) reshaped |= SyncCollider(*c, moved, stepping, refilter, shapeLayers);
+  } else {
+    reshaped = SyncShapesOn(shapeLayers);
+  }
   if (!stepping && !rebound && !moved && !reshaped) return;
   for (auto& b : bodies) SyncBody(*b, dt, stepping);
 }
@@ -86,11 +91,18 @@ bool BulletPhysicsWorld::Impl::SyncWorldSettings() {
   return refilter;
 }
 
-bool BulletPhysicsWorld::Impl::SyncCollider(ColliderSlot& c, bool moved, bool stepping, bool refilter) {
-  // Fields of a collider have no setters to tell of a change, so its shape is compared every time.
-  bool reshaped = SyncShape(c);
+void BulletPhysicsWorld::Impl::SyncForQuery(int layerMask) {
+  SyncIn(world->clock().fixedDeltaTime, false, layerMask);
+}
+
+bool BulletPhysicsWorld::Impl::SyncCollider(ColliderSlot& c, bool moved, bool stepping, bool refilter,
+                                            int shapeLayers) {
+  // Fields of a collider have no setters to tell of a change, so its shape is compared every time
+  // it may matter.
+  bool wanted = stepping || LayerMask(shapeLayers).Contains(c.collider->gameObject().layer);
+  bool reshaped = wanted && SyncShape(c);
   if (stepping) SyncFlags(c, refilter);
-  if (!c.placed || (moved && c.collider->transform().poseStamp() > c.syncedStamp)) {
+  if (c.own && (!c.placed || (moved && c.collider->transform().poseStamp() > c.syncedStamp))) {
     SyncOwnPose(c);
     c.syncedStamp = Transform::latestStamp();
   }
@@ -105,6 +117,17 @@ void BulletPhysicsWorld::Impl::SyncBody(BodySlot& b, float dt, bool stepping) {
   b.syncedStamp = Transform::latestStamp();
   // Added only once placed, so the broadphase files it where it is, as a body made there would be.
   if (b.needsReadd) ReaddBody(b);
+}
+
+bool BulletPhysicsWorld::Impl::SyncShapesOn(int layers) {
+  LayerMask mask(layers);
+  bool reshaped = false;
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    if (!mask.Contains(*colliderLayers[i]) || !SyncShape(*colliders[i])) continue;
+    reshaped = true;
+    SyncOwnPose(*colliders[i]);
+  }
+  return reshaped;
 }
 
 bool BulletPhysicsWorld::Impl::SyncShape(ColliderSlot& c) {

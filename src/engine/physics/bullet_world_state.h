@@ -13,6 +13,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -106,6 +107,7 @@ struct BulletPhysicsWorld::Impl {
   btEmptyShape emptyShape;
 
   std::vector<std::unique_ptr<bullet::ColliderSlot>> colliders;  // join order
+  std::vector<const int*> colliderLayers;  // each collider's object's layer, beside it in join order
   std::unordered_map<const Collider*, bullet::ColliderSlot*> colliderIndex;
   std::vector<std::unique_ptr<bullet::BodySlot>> bodies;  // join order
   std::unordered_map<const Rigidbody*, bullet::BodySlot*> bodyIndex;
@@ -130,11 +132,15 @@ struct BulletPhysicsWorld::Impl {
   // Brings Bullet up to date with what changed since the last sync: bindings, collider geometry and
   // the poses of moved transforms; a step also takes the bodies' settings, the colliders' flags and
   // layers and the bodies' pending moves (queries read flags and layers from the colliders themselves).
-  void SyncIn(float dt, bool stepping);
+  void SyncIn(float dt, bool stepping, int shapeLayers = LayerMask::kEverything);
+  // Syncs for a query of those layers: colliders it cannot find keep their old geometry until later.
+  void SyncForQuery(int layerMask);
   // Takes gravity and the layer matrix; true when the matrix changed since the last step.
   bool SyncWorldSettings();
   // Each returns true when it rebuilt the collider's shape.
-  bool SyncCollider(bullet::ColliderSlot& c, bool moved, bool stepping, bool refilter);
+  bool SyncCollider(bullet::ColliderSlot& c, bool moved, bool stepping, bool refilter, int shapeLayers);
+  // Compares only the geometry of colliders on those layers: a query's sync when nothing moved.
+  bool SyncShapesOn(int layers);
   void SyncBody(bullet::BodySlot& b, float dt, bool stepping);
   bool SyncShape(bullet::ColliderSlot& c);
   void SyncFlags(bullet::ColliderSlot& c, bool refilter);

@@ -110,6 +110,20 @@ TEST(QueriesBetweenSteps, ReadLayersAndTriggerFlagsAsTheyAreNow) {
   EXPECT_THAT(At({0, 0, 0}, QueryTriggers::Collide), ElementsAre("crate"));
 }
 
+TEST(QueriesBetweenSteps, SeeAColliderResizedWhileOnlyQueriesOfOtherLayersRan) {
+  MovingScene s;
+  constexpr int kMarked = 7;
+  s.crate->gameObject().layer = kMarked;
+  s.crate->size = {1, 1, 6};
+  EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 2.8f}, 0.1f, ~(1 << kMarked))), IsEmpty());
+  EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 2.8f}, 0.1f, 1 << kMarked)), ElementsAre("crate"));
+  s.crate->size = {1, 1, 1};
+  EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 2.8f}, 0.1f, ~(1 << kMarked))), IsEmpty());
+  s.crate->gameObject().layer = 0;
+  EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 2.8f}, 0.1f, ~(1 << kMarked))), IsEmpty());
+  EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 0.3f}, 0.1f, ~(1 << kMarked))), ElementsAre("crate"));
+}
+
 // Moves one object back and forth within its FixedUpdate and queries after each move, as a unit that
 // checks its reach several times in one step would.
 class Shuttle : public engine::Component {
