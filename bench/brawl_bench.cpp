@@ -280,8 +280,10 @@ void RunBrawl(benchmark::State& state) {
 void ThroughEngine(benchmark::State& state) { RunBrawl<EngineBrawl>(state); }
 void ThroughBullet(benchmark::State& state) { RunBrawl<BulletBrawl>(state); }
 
-// Each case through the engine and then straight on Bullet, one right after the other, so a load on
-// the machine that comes and goes weighs on both sides alike.
+constexpr int kRepetitions = 5;
+
+// Each case through the engine and straight on Bullet, five runs of each; main shuffles the runs of all
+// cases together, so a load on the machine that comes and goes weighs on both sides alike.
 void RegisterCases() {
   const int cases[][2] = {{30, 0}, {100, 0}, {30, 1}, {100, 1}};
   for (const auto& c : cases) {
@@ -289,19 +291,22 @@ void RegisterCases() {
       benchmark::RegisterBenchmark(name, run)
           ->ArgNames({"enemies", "walls"})
           ->Args({c[0], c[1]})
-          ->Iterations(2)
+          ->Iterations(1)
+          ->Repetitions(kRepetitions)
           ->Unit(benchmark::kMillisecond);
   }
 }
 
-// The console table, then per case the processor time per step of each side and their ratio.
+// The console table, then per case the least processor time per step of each side over its runs and
+// their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.iterations <= 0) continue;
+      if (run.run_type != Run::RT_Iteration || run.iterations <= 0) continue;
       Figures& f = figures_[run.benchmark_name()];
-      f.microsPerStep = run.cpu_accumulated_time / static_cast<double>(run.iterations) / kSteps * 1e6;
+      double micros = run.cpu_accumulated_time / static_cast<double>(run.iterations) / kSteps * 1e6;
+      f.microsPerStep = f.microsPerStep > 0 ? std::min(f.microsPerStep, micros) : micros;
       auto hits = run.counters.find("hits");
       if (hits != run.counters.end()) f.hits = static_cast<long>(hits->second.value);
     }
@@ -333,7 +338,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  std::string shuffle = "--benchmark_enable_random_interleaving=true";  // a flag given after it still wins
+  args.insert(args.begin() + 1, shuffle.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RegisterCases();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

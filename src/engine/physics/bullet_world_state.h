@@ -74,6 +74,7 @@ struct ContactRecord {
   Vector3 point;
   Vector3 normal;            // from b towards a
   Vector3 relativeVelocity;  // a's body velocity minus b's
+  bool listened = false;     // a component of either side had a contact callback when it was found
   bool operator<(const ContactRecord& o) const {
     if (a != o.a) return a < o.a;
     if (b != o.b) return b < o.b;
