@@ -43,14 +43,9 @@ bool SideListens(const Handle<Collider>& collider, const Handle<Rigidbody>& body
   return rb && HasContactCallbacks(rb->gameObject());
 }
 
-// Looked up once per collection: no callback runs while contacts are collected.
-bool SlotListens(ColliderSlot& slot, uint64_t collection) {
-  if (slot.listensSeenAt != collection) {
-    slot.listensSeenAt = collection;
-    slot.listens = HasContactCallbacks(slot.collider->gameObject()) ||
-                   (slot.body && HasContactCallbacks(slot.body->rb->gameObject()));
-  }
-  return slot.listens;
+bool SlotListens(const ColliderSlot& slot) {
+  return HasContactCallbacks(slot.collider->gameObject()) ||
+         (slot.body && HasContactCallbacks(slot.body->rb->gameObject()));
 }
 
 // The records in pair order, one per pair; sorts their keys rather than moving the records about.
@@ -107,7 +102,6 @@ void TellSide(const Handle<Collider>& self, const Handle<Rigidbody>& selfBody, c
 
 std::vector<ContactRecord> BulletPhysicsWorld::Impl::CollectContacts() {
   std::vector<ContactRecord> found;
-  const uint64_t collection = ++contactCollections;
   const int count = dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = dispatcher.getInternalManifoldPointer()[i];
@@ -136,7 +130,7 @@ std::vector<ContactRecord> BulletPhysicsWorld::Impl::CollectContacts() {
     if (a->body) r.bodyA = a->body->rb;
     if (b->body) r.bodyB = b->body->rb;
     r.relativeVelocity = BodyVelocity(*a) - BodyVelocity(*b);
-    r.listened = SlotListens(*a, collection) || SlotListens(*b, collection);
+    r.listened = SlotListens(*a) || SlotListens(*b);
     found.push_back(r);
   }
   return SortedPairs(found);

@@ -39,8 +39,6 @@ struct ColliderSlot {
   Pose lastPose;                                    // object pose when the own object was last placed
   bool placed = false;
   uint64_t syncedStamp = 0;  // transform stamp when the own object was last placed
-  uint64_t listensSeenAt = 0;  // the contact collection that last looked for its listeners
-  bool listens = false;        // whether that collection found one on its object or its body's
 
   btCollisionObject* object() const;
   // Part of a dynamic (not kinematic) body.
@@ -122,7 +120,6 @@ struct BulletPhysicsWorld::Impl {
   Vector3 gravity;
   bool bindingsDirty = false;
   uint64_t syncedPoseStamp = 0;  // latest transform stamp when the last sync began
-  uint64_t contactCollections = 0;
 
   // Membership (bullet_physics_world.cpp).
   void Detach(bullet::ColliderSlot& c);
