@@ -51,7 +51,7 @@ LoopStats GameLoop::Run(int64_t maxFrames) {
     const float dt = clock_.NextFrame(engine::Screen::targetFrameRate());  // may wait to pace frames
     workStart = std::chrono::steady_clock::now();
     world_.Frame(dt);
-    const engine::RenderFrame scene = engine::CollectFrame(world_);
+    const engine::RenderFrame scene = engine::CollectFrame(world_, renderer_.drawsAnything());
     interface_.Clear();
     if (buildInterface) buildInterface(interface_);
     renderer_.Draw(scene, interface_);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
+class Collider;
 class Component;
+struct Collision;
 
 // Readable name of a C++ type, for log lines.
 std::string TypeDisplayName(const std::type_info& type);
@@ -20,6 +22,7 @@ struct ComponentType {
   bool hasUpdate = false;
   bool hasFixedUpdate = false;
   bool hasLateUpdate = false;
+  bool hasContacts = false;  // overrides a trigger or collision callback
   MethodTable methods;
 
   // The descriptor of T, built on first use. T may declare `static void RegisterMethods(MethodTable&)`.
@@ -35,6 +38,14 @@ const ComponentType& ComponentType::Of() {
     t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    using TriggerCallback = void (Component::*)(Collider&);
+    using CollisionCallback = void (Component::*)(const Collision&);
+    t.hasContacts = !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCallback> ||
+                    !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCallback> ||
+                    !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCallback> ||
+                    !std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCallback> ||
+                    !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCallback> ||
+                    !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCallback>;
     if constexpr (requires(MethodTable& m) { T::RegisterMethods(m); }) T::RegisterMethods(t.methods);
     return t;
   }();

@@ -13,6 +13,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -21,6 +22,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
   localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -59,6 +61,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : v; };
     localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
   }
+  Touch();
+}
+
+uint64_t Transform::poseStamp() const {
+  uint64_t stamp = stamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+  return stamp;
 }
 
 Transform* Transform::GetChild(int index) const {

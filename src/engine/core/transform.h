@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,13 +21,25 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+  void SetLocalEulerAngles(Vector3 deg) {
+    localRotation_ = Quaternion::Euler(deg);
+    Touch();
+  }
 
   // World-space position, rotation and scale.
   Vector3 position() const;
@@ -62,14 +75,26 @@ class Transform {
   Transform& root();
   bool IsChildOf(const Transform& other) const;
 
+  // A stamp that rises whenever this transform or one of its parents is moved, turned, scaled or
+  // re-parented; a pose read when the stamp was at most s is still current while poseStamp() <= s.
+  uint64_t poseStamp() const;
+  // The stamp of the latest such change to any transform of the process.
+  static uint64_t latestStamp() { return latestStamp_; }
+
  private:
   friend class World;
+  void Touch() { stamp_ = ++latestStamp_; }
+
+  // Process-wide rather than per world: a stamp only orders changes, so a count shared by worlds is
+  // still correct for each of them.
+  static inline uint64_t latestStamp_ = 0;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  uint64_t stamp_ = ++latestStamp_;
 };
 
 }  // namespace engine

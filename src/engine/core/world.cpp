@@ -38,6 +38,7 @@ World::~World() {
       if (GameObject* o = r.Get()) Destroy(o);
     FlushDestroyed();
   }
+  registries_.clear();
   objects_.clear();
   hooks_.clear();
   services_.clear();
@@ -108,8 +109,43 @@ void World::AttachComponent(GameObject& object, Component& component) {
   if (type.hasUpdate) updateList_.push_back(&component);
   if (type.hasFixedUpdate) fixedList_.push_back(&component);
   if (type.hasLateUpdate) lateList_.push_back(&component);
+  AddToRegistries(component);
   if (buildDepth_ > 0) pendingWake_.emplace_back(&component);
   else if (object.activeInHierarchy()) WakeComponent(component);
+}
+
+bool World::Findable(const Component& component) {
+  const GameObject& object = component.gameObject();
+  return !component.destroyPending() && object.activeInHierarchy() && !object.destroyPending();
+}
+
+World::TypeRegistry& World::Registry(std::type_index type, bool (*matches)(Component&)) const {
+  auto [it, added] = registries_.try_emplace(type);
+  TypeRegistry& registry = it->second;
+  if (added) {
+    registry.matches = matches;
+    for (const auto& o : objects_)
+      for (const auto& c : o->components_)
+        if (c->sequence_ != 0 && matches(*c)) registry.members.push_back(c.get());
+  }
+  if (!registry.sorted) {
+    std::stable_sort(registry.members.begin(), registry.members.end(), [](Component* a, Component* b) {
+      return a->gameObject_->sequence_ < b->gameObject_->sequence_;
+    });
+    registry.sorted = true;
+  }
+  return registry;
+}
+
+void World::AddToRegistries(Component& component) {
+  for (auto& [type, registry] : registries_) {
+    if (!registry.matches(component)) continue;
+    // Appended in creation order of components; only one added to an older object needs a sort.
+    if (!registry.members.empty() &&
+        registry.members.back()->gameObject_->sequence_ > component.gameObject_->sequence_)
+      registry.sorted = false;
+    registry.members.push_back(&component);
+  }
 }
 
 void World::WakeComponent(Component& component) {

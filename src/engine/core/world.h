@@ -57,10 +57,11 @@ class World {
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // Every live object in creation order (includes inactive ones, excludes destroyed ones).
   std::vector<GameObject*> Objects() const;
-  // The first component of type T on an active object, in creation order.
+  // The first component of type T (a class or an interface) on an active object, in creation order.
   template <class T>
   T* FindObjectOfType() const;
-  // Every component of type T on active objects, in creation order.
+  // Every component of type T on active objects, in creation order of the objects, then of the
+  // components on each. Reads a registry of T kept from the first search on, not every object.
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
 
@@ -114,6 +115,12 @@ class World {
     double at;
     Handle<GameObject> object;
   };
+  // The live components that are or implement one type, in search order once sorted.
+  struct TypeRegistry {
+    bool (*matches)(Component&) = nullptr;
+    std::vector<Component*> members;
+    bool sorted = true;
+  };
 
   void Register(Object& object);
   void Unregister(Object& object);
@@ -130,6 +137,12 @@ class World {
   void DestroyComponentNow(Component& component);
   void CompactLists();
   void RetireService(const std::shared_ptr<void>& replaced);
+  template <class T>
+  const std::vector<Component*>& RegistryOf() const;
+  // The registry of a type, made by one pass over every object the first time the type is sought.
+  TypeRegistry& Registry(std::type_index type, bool (*matches)(Component&)) const;
+  void AddToRegistries(Component& component);
+  static bool Findable(const Component& component);
 
   static World* current_;
   uint32_t serial_;
@@ -148,6 +161,7 @@ class World {
   DelayedCalls delayedCalls_;
   RoutineRunner routines_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  mutable std::unordered_map<std::type_index, TypeRegistry> registries_;
   std::vector<std::shared_ptr<void>> serviceOrder_;
   // Services replaced this frame; released once the frame's destroyed objects are gone.
   std::vector<std::shared_ptr<void>> retiredServices_;
@@ -160,19 +174,23 @@ class World {
 };
 
 template <class T>
+const std::vector<Component*>& World::RegistryOf() const {
+  return Registry(std::type_index(typeid(T)), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; })
+      .members;
+}
+
+template <class T>
 T* World::FindObjectOfType() const {
-  for (const auto& o : objects_)
-    if (o->activeInHierarchy() && !o->destroyPending())
-      if (T* t = o->GetComponent<T>()) return t;
+  for (Component* c : RegistryOf<T>())
+    if (Findable(*c)) return dynamic_cast<T*>(c);
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
   std::vector<T*> found;
-  for (const auto& o : objects_)
-    if (o->activeInHierarchy() && !o->destroyPending())
-      for (T* t : o->GetComponents<T>()) found.push_back(t);
+  for (Component* c : RegistryOf<T>())
+    if (Findable(*c)) found.push_back(dynamic_cast<T*>(c));
   return found;
 }
 

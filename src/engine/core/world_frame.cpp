@@ -182,6 +182,7 @@ void World::CompactLists() {
   std::erase_if(updateList_, dead);
   std::erase_if(fixedList_, dead);
   std::erase_if(lateList_, dead);
+  for (auto& [type, registry] : registries_) std::erase_if(registry.members, dead);
   for (auto& o : objects_)
     if (o->sequence_ != 0) std::erase_if(o->components_, [](const auto& c) { return c->sequence_ == 0; });
   std::erase_if(objects_, [](const auto& o) { return o->sequence_ == 0; });

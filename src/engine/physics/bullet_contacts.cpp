@@ -30,17 +30,51 @@ void Tell(Component& target, ContactPhase phase, bool trigger, Collider& other, 
   }
 }
 
+bool HasContactCallbacks(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (c->type().hasContacts) return true;
+  return false;
+}
+
+// True when the collider's object or its body's object has a component with a contact callback.
+bool SideListens(const Handle<Collider>& collider, const Handle<Rigidbody>& body) {
+  if (HasContactCallbacks(collider.Get()->gameObject())) return true;
+  Rigidbody* rb = body.Get();
+  return rb && HasContactCallbacks(rb->gameObject());
+}
+
+bool SlotListens(const ColliderSlot& slot) {
+  return HasContactCallbacks(slot.collider->gameObject()) ||
+         (slot.body && HasContactCallbacks(slot.body->rb->gameObject()));
+}
+
+// The records in pair order, one per pair; sorts their keys rather than moving the records about.
+std::vector<ContactRecord> SortedPairs(const std::vector<ContactRecord>& records) {
+  std::vector<size_t> order(records.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    return records[x] < records[y] || (!(records[y] < records[x]) && x < y);
+  });
+  std::vector<ContactRecord> sorted;
+  sorted.reserve(records.size());
+  for (size_t i : order)
+    if (sorted.empty() || !sorted.back().SamePair(records[i])) sorted.push_back(records[i]);
+  return sorted;
+}
+
 // Tells every component of one receiving object; stops when either collider is gone. Indexing
 // (not iterating) the component list keeps it safe against components added by a callback.
 void TellObject(GameObject* receiver, const Handle<Collider>& self, const Handle<Collider>& other,
                 const Handle<Rigidbody>& otherBody, ContactPhase phase, const ContactRecord& r, bool flip) {
+  // Without a callback nothing here runs, so nothing can add one while this object is told.
+  if (!HasContactCallbacks(*receiver)) return;
   Handle<GameObject> object(receiver);
   for (size_t i = 0; object && i < object->components().size(); ++i) {
     if (!object->activeInHierarchy() || object->destroyPending()) return;
     Component* target = object->components()[i].get();
     Collider* otherCollider = other.Get();
     if (!self || !otherCollider) return;
-    if (target->destroyPending()) continue;
+    if (target->destroyPending() || !target->type().hasContacts) continue;
     Collision collision;
     if (!r.trigger) {
       collision.gameObject = &otherCollider->gameObject();
@@ -96,13 +130,10 @@ std::vector<ContactRecord> BulletPhysicsWorld::Impl::CollectContacts() {
     if (a->body) r.bodyA = a->body->rb;
     if (b->body) r.bodyB = b->body->rb;
     r.relativeVelocity = BodyVelocity(*a) - BodyVelocity(*b);
+    r.listened = SlotListens(*a) || SlotListens(*b);
     found.push_back(r);
   }
-  std::sort(found.begin(), found.end());
-  found.erase(
-      std::unique(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.SamePair(y); }),
-      found.end());
-  return found;
+  return SortedPairs(found);
 }
 
 void BulletPhysicsWorld::Impl::DispatchContacts() {
@@ -112,6 +143,7 @@ void BulletPhysicsWorld::Impl::DispatchContacts() {
   dispatching = true;
   removedWhileDispatching.clear();
   size_t i = 0, j = 0;
+  bool told = false;
   while (i < before.size() || j < now.size()) {
     ContactPhase phase;
     const ContactRecord* r;
@@ -127,6 +159,12 @@ void BulletPhysicsWorld::Impl::DispatchContacts() {
       r = &now[j++];
     }
     if (!StillRegistered(*r)) continue;
+    // Most contacts (feet on the floor) reach no callback at all. Until a callback has run, the world
+    // is as it was when the contacts were found; an ended contact was found a step ago.
+    bool asFound = !told && phase != ContactPhase::Exit;
+    if (asFound ? !r->listened : !SideListens(r->colliderA, r->bodyA) && !SideListens(r->colliderB, r->bodyB))
+      continue;
+    told = true;
     TellSide(r->colliderA, r->bodyA, r->colliderB, r->bodyB, phase, *r, false);
     if (!StillRegistered(*r)) continue;
     TellSide(r->colliderB, r->bodyB, r->colliderA, r->bodyA, phase, *r, true);

@@ -75,6 +75,7 @@ void BulletPhysicsWorld::AddCollider(Collider& collider) {
   slot->serial = impl_->nextSerial++;
   impl_->colliderIndex[&collider] = slot.get();
   impl_->colliders.push_back(std::move(slot));
+  impl_->colliderLayers.push_back(&collider.gameObject().layer);
   impl_->bindingsDirty = true;
 }
 
@@ -86,7 +87,10 @@ void BulletPhysicsWorld::RemoveCollider(Collider& collider) {
   impl_->ForgetContacts(slot->serial);
   if (impl_->dispatching) impl_->removedWhileDispatching.push_back(slot->serial);
   impl_->colliderIndex.erase(it);
-  std::erase_if(impl_->colliders, [slot](const auto& c) { return c.get() == slot; });
+  auto at = std::find_if(impl_->colliders.begin(), impl_->colliders.end(),
+                         [slot](const auto& c) { return c.get() == slot; });
+  impl_->colliderLayers.erase(impl_->colliderLayers.begin() + (at - impl_->colliders.begin()));
+  impl_->colliders.erase(at);
   impl_->bindingsDirty = true;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/physics/bullet_world_state.h"
 #include "engine/physics/layer_mask.h"
 
@@ -20,9 +21,11 @@ struct QueryFilter {
   QueryTriggers triggers;
 
   const ColliderSlot* Accept(const btCollisionObject* object) const {
+    // Layer and trigger flag are read from the collider: a query sees them as they are now, while
+    // the driver takes them in only at the next step.
     auto* slot = static_cast<const ColliderSlot*>(object->getUserPointer());
-    if (!slot || !LayerMask(layerMask).Contains(slot->layer)) return nullptr;
-    if (slot->trigger && triggers == QueryTriggers::Ignore) return nullptr;
+    if (!slot || !LayerMask(layerMask).Contains(slot->collider->gameObject().layer)) return nullptr;
+    if (slot->collider->isTrigger && triggers == QueryTriggers::Ignore) return nullptr;
     return slot;
   }
 };
@@ -94,7 +97,7 @@ std::vector<Collider*> Overlap(btDiscreteDynamicsWorld& dynamics, btCollisionSha
 std::vector<Collider*> BulletPhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents,
                                                       Quaternion rotation, int layerMask,
                                                       QueryTriggers triggers) {
-  SyncTransforms();
+  impl_->SyncForQuery(layerMask);
   Vector3 half{std::max(std::fabs(halfExtents.x), 1e-4f), std::max(std::fabs(halfExtents.y), 1e-4f),
                std::max(std::fabs(halfExtents.z), 1e-4f)};
   btBoxShape box(ToBt(half));
@@ -105,7 +108,7 @@ std::vector<Collider*> BulletPhysicsWorld::OverlapBox(Vector3 center, Vector3 ha
 
 std::vector<Collider*> BulletPhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
                                                          QueryTriggers triggers) {
-  SyncTransforms();
+  impl_->SyncForQuery(layerMask);
   btSphereShape sphere(std::max(radius, 1e-4f));
   return Overlap(impl_->dynamics, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)),
                  {layerMask, triggers});
@@ -113,7 +116,7 @@ std::vector<Collider*> BulletPhysicsWorld::OverlapSphere(Vector3 center, float r
 
 std::vector<Collider*> BulletPhysicsWorld::OverlapCapsule(Vector3 start, Vector3 end, float radius,
                                                           int layerMask, QueryTriggers triggers) {
-  SyncTransforms();
+  impl_->SyncForQuery(layerMask);
   Vector3 axis = end - start;
   float length = axis.magnitude();
   btCapsuleShape capsule(std::max(radius, 1e-4f), length);
@@ -125,7 +128,7 @@ std::vector<Collider*> BulletPhysicsWorld::OverlapCapsule(Vector3 start, Vector3
 
 std::vector<RaycastHit> BulletPhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                        int layerMask, QueryTriggers triggers) {
-  SyncTransforms();
+  impl_->SyncForQuery(layerMask);
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0)) return {};
   float length = maxDistance;

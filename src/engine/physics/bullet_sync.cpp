@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/bullet_world_state.h"
 #include "engine/physics/physics_settings.h"
 
@@ -63,8 +64,23 @@ void SetFlag(btCollisionObject& o, int flag, bool on) {
 
 }  // namespace
 
-void BulletPhysicsWorld::Impl::SyncIn(float dt, bool stepping) {
+void BulletPhysicsWorld::Impl::SyncIn(float dt, bool stepping, int shapeLayers) {
+  bool rebound = bindingsDirty;
   if (bindingsDirty) Rebind();
+  bool moved = Transform::latestStamp() != syncedPoseStamp;
+  syncedPoseStamp = Transform::latestStamp();
+  bool refilter = stepping && SyncWorldSettings();
+  bool reshaped = false;
+  if (stepping || moved) {
+    for (auto& c : colliders) reshaped |= SyncCollider(*c, moved, stepping, refilter, shapeLayers);
+  } else {
+    reshaped = SyncShapesOn(shapeLayers);
+  }
+  if (!stepping && !rebound && !moved && !reshaped) return;
+  for (auto& b : bodies) SyncBody(*b, dt, stepping);
+}
+
+bool BulletPhysicsWorld::Impl::SyncWorldSettings() {
   const PhysicsSettings& settings = PhysicsSettings::Current();
   if (settings.gravity != gravity) {
     gravity = settings.gravity;
@@ -72,22 +88,52 @@ void BulletPhysicsWorld::Impl::SyncIn(float dt, bool stepping) {
   }
   bool refilter = settings.matrixVersion != matrixVersion;
   matrixVersion = settings.matrixVersion;
-  for (auto& c : colliders) {
-    SyncShape(*c);
-    SyncFlags(*c, refilter);
-    SyncOwnPose(*c);
-  }
-  for (auto& b : bodies) {
-    SyncBodySettings(*b, dt);
-    if (b->needsReadd) ReaddBody(*b);
-    SyncBodyPose(*b, stepping);
-  }
+  return refilter;
 }
 
-void BulletPhysicsWorld::Impl::SyncShape(ColliderSlot& c) {
+void BulletPhysicsWorld::Impl::SyncForQuery(int layerMask) {
+  SyncIn(world->clock().fixedDeltaTime, false, layerMask);
+}
+
+bool BulletPhysicsWorld::Impl::SyncCollider(ColliderSlot& c, bool moved, bool stepping, bool refilter,
+                                            int shapeLayers) {
+  // Fields of a collider have no setters to tell of a change, so its shape is compared every time
+  // it may matter.
+  bool wanted = stepping || LayerMask(shapeLayers).Contains(c.collider->gameObject().layer);
+  bool reshaped = wanted && SyncShape(c);
+  if (stepping) SyncFlags(c, refilter);
+  if (c.own && (!c.placed || (moved && c.collider->transform().poseStamp() > c.syncedStamp))) {
+    SyncOwnPose(c);
+    c.syncedStamp = Transform::latestStamp();
+  }
+  return reshaped;
+}
+
+void BulletPhysicsWorld::Impl::SyncBody(BodySlot& b, float dt, bool stepping) {
+  if (stepping) SyncBodySettings(b, dt);
+  const Rigidbody::Pending& pending = b.rb->pending();
+  bool moveDue = stepping && (pending.hasMove || pending.hasTurn);
+  if (moveDue || !b.placed || b.rb->transform().poseStamp() > b.syncedStamp) SyncBodyPose(b, stepping);
+  b.syncedStamp = Transform::latestStamp();
+  // Added only once placed, so the broadphase files it where it is, as a body made there would be.
+  if (b.needsReadd) ReaddBody(b);
+}
+
+bool BulletPhysicsWorld::Impl::SyncShapesOn(int layers) {
+  LayerMask mask(layers);
+  bool reshaped = false;
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    if (!mask.Contains(*colliderLayers[i]) || !SyncShape(*colliders[i])) continue;
+    reshaped = true;
+    SyncOwnPose(*colliders[i]);
+  }
+  return reshaped;
+}
+
+bool BulletPhysicsWorld::Impl::SyncShape(ColliderSlot& c) {
   ColliderShape shape = c.collider->shape();
   Vector3 scale = Abs(c.collider->transform().lossyScale());
-  if (c.btShape && shape == c.shape && scale == c.scale) return;
+  if (c.btShape && shape == c.shape && scale == c.scale) return false;
   std::unique_ptr<btCollisionShape> built = BuildShape(shape, scale);
   c.shape = shape;
   c.scale = scale;
@@ -108,6 +154,7 @@ void BulletPhysicsWorld::Impl::SyncShape(ColliderSlot& c) {
     if (wasIn) AddOwn(c);
   }
   c.btShape = std::move(built);
+  return true;
 }
 
 void BulletPhysicsWorld::Impl::SyncFlags(ColliderSlot& c, bool refilter) {
@@ -228,6 +275,7 @@ void BulletPhysicsWorld::Impl::SyncOut() {
     transform.SetPosition(FromBt(t.getOrigin()));
     if (!b.rb->freezeRotation()) transform.SetRotation(FromBt(t.getRotation()));
     b.lastPose = bullet::ObjectPose(b.rb->gameObject());
+    b.syncedStamp = Transform::latestStamp();  // the pose just written is the one Bullet holds
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ struct ColliderSlot {
   btTransform offset = btTransform::getIdentity();  // centre offset in object space
   Pose lastPose;                                    // object pose when the own object was last placed
   bool placed = false;
+  uint64_t syncedStamp = 0;  // transform stamp when the own object was last placed
 
   btCollisionObject* object() const;
   // Part of a dynamic (not kinematic) body.
@@ -59,6 +61,7 @@ struct BodySlot {
   bool useGravity = true;
   Vector3 gravity{1e30f, 0, 0};
   Pose lastPose;
+  uint64_t syncedStamp = 0;  // transform stamp when its pose was last synced
   Vector3 preStepVelocity;
 };
 
@@ -71,6 +74,7 @@ struct ContactRecord {
   Vector3 point;
   Vector3 normal;            // from b towards a
   Vector3 relativeVelocity;  // a's body velocity minus b's
+  bool listened = false;     // a component of either side had a contact callback when it was found
   bool operator<(const ContactRecord& o) const {
     if (a != o.a) return a < o.a;
     if (b != o.b) return b < o.b;
@@ -104,6 +108,7 @@ struct BulletPhysicsWorld::Impl {
   btEmptyShape emptyShape;
 
   std::vector<std::unique_ptr<bullet::ColliderSlot>> colliders;  // join order
+  std::vector<const int*> colliderLayers;  // each collider's object's layer, beside it in join order
   std::unordered_map<const Collider*, bullet::ColliderSlot*> colliderIndex;
   std::vector<std::unique_ptr<bullet::BodySlot>> bodies;  // join order
   std::unordered_map<const Rigidbody*, bullet::BodySlot*> bodyIndex;
@@ -114,6 +119,7 @@ struct BulletPhysicsWorld::Impl {
   uint64_t matrixVersion = 0;
   Vector3 gravity;
   bool bindingsDirty = false;
+  uint64_t syncedPoseStamp = 0;  // latest transform stamp when the last sync began
 
   // Membership (bullet_physics_world.cpp).
   void Detach(bullet::ColliderSlot& c);
@@ -124,9 +130,20 @@ struct BulletPhysicsWorld::Impl {
   void RemoveOwn(bullet::ColliderSlot& c);
 
   // Syncing game state in and out (bullet_sync.cpp).
-  // Brings Bullet up to date; a step also takes the bodies' pending moves.
-  void SyncIn(float dt, bool stepping);
-  void SyncShape(bullet::ColliderSlot& c);
+  // Brings Bullet up to date with what changed since the last sync: bindings, collider geometry and
+  // the poses of moved transforms; a step also takes the bodies' settings, the colliders' flags and
+  // layers and the bodies' pending moves (queries read flags and layers from the colliders themselves).
+  void SyncIn(float dt, bool stepping, int shapeLayers = LayerMask::kEverything);
+  // Syncs for a query of those layers: colliders it cannot find keep their old geometry until later.
+  void SyncForQuery(int layerMask);
+  // Takes gravity and the layer matrix; true when the matrix changed since the last step.
+  bool SyncWorldSettings();
+  // Each returns true when it rebuilt the collider's shape.
+  bool SyncCollider(bullet::ColliderSlot& c, bool moved, bool stepping, bool refilter, int shapeLayers);
+  // Compares only the geometry of colliders on those layers: a query's sync when nothing moved.
+  bool SyncShapesOn(int layers);
+  void SyncBody(bullet::BodySlot& b, float dt, bool stepping);
+  bool SyncShape(bullet::ColliderSlot& c);
   void SyncFlags(bullet::ColliderSlot& c, bool refilter);
   void SyncOwnPose(bullet::ColliderSlot& c);
   void SyncBodySettings(bullet::BodySlot& b, float dt);

@@ -10,6 +10,7 @@ class DummyRenderer : public Renderer {
   void Draw(const RenderFrame&, const DrawList2D&) override {}
   void Present() override {}
   Image Capture() override { return {}; }
+  bool drawsAnything() const override { return false; }
 };
 
 }  // namespace engine

@@ -73,7 +73,7 @@ int CameraView::partCount() const {
   return n;
 }
 
-RenderFrame CollectFrame(World& world) {
+RenderFrame CollectFrame(World& world, bool withParts) {
   RenderFrame frame;
   frame.lighting = g_settings.Get();
   const uint64_t serial = ++g_frameSerial.Get();
@@ -84,7 +84,7 @@ RenderFrame CollectFrame(World& world) {
     if (!d->visible || !d->enabled()) continue;
     Candidate c{d, {}, 0, parts.size(), 0};
     d->Bounds(c.centre, c.radius);
-    d->CollectParts(parts);
+    if (withParts) d->CollectParts(parts);
     c.partEnd = parts.size();
     candidates.push_back(c);
   }

@@ -45,8 +45,9 @@ struct RenderFrame {
 };
 
 // Gathers the cameras and the visible parts of the world's active drawables, and records which
-// cameras saw each drawable (Drawable::isVisible). Call once per drawn frame.
-RenderFrame CollectFrame(World& world);
+// cameras saw each drawable (Drawable::isVisible). Call once per drawn frame. Without parts the
+// views hold none, for a renderer that draws nothing; what each camera saw is recorded all the same.
+RenderFrame CollectFrame(World& world, bool withParts = true);
 
 // Serial of the last collected frame in the current world (0 before the first).
 uint64_t LastRenderFrameSerial();

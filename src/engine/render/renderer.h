@@ -17,6 +17,8 @@ class Renderer {
   virtual void Present() = 0;
   // The last drawn frame, opaque RGBA rows top to bottom; an empty image when nothing is drawn.
   virtual Image Capture() = 0;
+  // False for a renderer that draws nothing, so the frame's draw lists need not be built for it.
+  virtual bool drawsAnything() const { return true; }
 };
 
 }  // namespace engine

@@ -17,6 +17,13 @@ namespace physics_testing {
 
 constexpr float kStep = 0.02f;
 
+// The names of the colliders' objects, in the colliders' order.
+inline std::vector<std::string> Names(const std::vector<engine::Collider*>& colliders) {
+  std::vector<std::string> names;
+  for (engine::Collider* c : colliders) names.push_back(c->gameObject().name);
+  return names;
+}
+
 // A test world with the Bullet physics world installed and helpers to build scenes in it.
 class PhysicsScene {
  public:

@@ -13,6 +13,7 @@ using engine::Quaternion;
 using engine::QueryTriggers;
 using engine::RaycastHit;
 using engine::Vector3;
+using physics_testing::Names;
 using physics_testing::PhysicsScene;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -23,12 +24,6 @@ namespace {
 // The layers the scenes use; the engine names none of them.
 constexpr int kEnemyLayer = 8, kItemLayer = 10, kGroundLayer = 12;
 constexpr int Mask(int layer) { return 1 << layer; }
-
-std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
-  std::vector<std::string> names;
-  for (Collider* c : colliders) names.push_back(c->gameObject().name);
-  return names;
-}
 
 // A row of unit cubes along x, made out of order, and a trigger sphere at the end:
 // "far" at x 4 (enemy layer), "near" at x 0 (layer 0), "mid" at x 2 (enemy layer), "item" at x 6 (item

@@ -166,6 +166,20 @@ TEST(RenderFrameCollection, SortsPartsByKindAndDetailAndBlendedOnesBackToFront) 
   EXPECT_EQ(view.transparent[1].kind, PrimitiveKind::Box);
 }
 
+TEST(RenderFrameCollection, WithoutPartsForARendererThatDrawsNothingStillRecordsWhatEachCameraSaw) {
+  TestWorld t;
+  MakeCamera({0, 0, -10}, {0, 0, 0}, 60);
+  auto* inFront = MakeBox({0, 0, 0});
+  auto* behind = MakeBox({0, 0, -20});
+  EXPECT_FALSE(engine::DummyRenderer().drawsAnything());
+  const engine::RenderFrame frame = engine::CollectFrame(t.world(), false);
+  ASSERT_EQ(frame.views.size(), 1u);
+  EXPECT_EQ(frame.views[0].partCount(), 0);
+  EXPECT_TRUE(inFront->isVisible());
+  EXPECT_FALSE(behind->isVisible());
+  EXPECT_EQ(engine::CollectFrame(t.world()).views[0].partCount(), 1) << "with parts, the one in view";
+}
+
 TEST(DummyRenderer, DrawsNothingAndNeverFails) {
   TestWorld t;
   MakeCamera({0, 0, -10}, {0, 0, 0}, 60);
