@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/content.h"
 #include "playtest/playtest_runner.h"
 
 namespace {
@@ -12,16 +10,7 @@ namespace {
 using playtest::LevelChoice;
 using playtest::PlaytestOptions;
 using playtest::PlaytestRunner;
-
-// Every level the game ships, from the names of its level files ("Level_1_3.json" is 1_3).
-std::vector<LevelChoice> ShippedLevels() {
-  std::vector<LevelChoice> levels;
-  for (const auto& entry : std::filesystem::directory_iterator(content::DataFolder() / "levels")) {
-    const std::string stem = entry.path().stem().string();
-    if (auto level = LevelChoice::Parse(stem.substr(stem.find('_') + 1))) levels.push_back(*level);
-  }
-  return levels;
-}
+using playtest::ShippedLevels;
 
 // The scripted player plays each level on a fresh save, from the start-up through the level load to
 // the level's win; the win is saved with its stars and opens the next level. The run ends once the

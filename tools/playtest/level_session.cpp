@@ -1,6 +1,7 @@
 #include "playtest/level_session.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/hero/player_combat.h"
@@ -27,6 +28,18 @@ class LevelStarter : public engine::Component {
 };
 
 }  // namespace
+
+std::vector<LevelChoice> ShippedLevels() {
+  std::vector<LevelChoice> levels;
+  for (const auto& entry : std::filesystem::directory_iterator(content::DataFolder() / "levels")) {
+    const std::string stem = entry.path().stem().string();
+    if (auto level = LevelChoice::Parse(stem.substr(stem.find('_') + 1))) levels.push_back(*level);
+  }
+  std::sort(levels.begin(), levels.end(), [](const LevelChoice& a, const LevelChoice& b) {
+    return a.chapter != b.chapter ? a.chapter < b.chapter : a.level < b.level;
+  });
+  return levels;
+}
 
 void StartLevel(const LevelChoice& choice) {
   engine::GameObject* object = engine::GameObject::Create("PlaytestLevelStarter");

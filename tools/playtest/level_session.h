@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "playtest/playtest_options.h"
 
 namespace playtest {
@@ -18,6 +20,9 @@ struct LevelOutcome {
   bool settled() const { return (gameOver && completed) || heroDown; }
 };
 
+// Every level the game ships, from the names of its level files ("Level_1_3.json" is 1_3), in chapter
+// and level order.
+std::vector<LevelChoice> ShippedLevels();
 // Starts the level through the game's level load sequence (loading screen, then the level scene).
 void StartLevel(const LevelChoice& choice);
 // The start-up is over once it has replaced the boot scene with the menus.

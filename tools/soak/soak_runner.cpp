@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/game.h"
-#include "content/content.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -22,19 +21,6 @@ namespace {
 
 using playtest::LevelChoice;
 using playtest::LevelOutcome;
-
-// Every level file's level, in chapter and level order ("Level_1_3.json" is 1_3).
-std::vector<LevelChoice> ShippedLevels() {
-  std::vector<LevelChoice> levels;
-  for (const auto& entry : std::filesystem::directory_iterator(content::DataFolder() / "levels")) {
-    const std::string stem = entry.path().stem().string();
-    if (auto level = LevelChoice::Parse(stem.substr(stem.find('_') + 1))) levels.push_back(*level);
-  }
-  std::sort(levels.begin(), levels.end(), [](const LevelChoice& a, const LevelChoice& b) {
-    return a.chapter != b.chapter ? a.chapter < b.chapter : a.level < b.level;
-  });
-  return levels;
-}
 
 std::string Megabytes(uint64_t bytes) { return playtest::FixedNumber(static_cast<double>(bytes) / 1e6, 1) + " MB"; }
 
@@ -110,7 +96,7 @@ double SoakReport::GrowthPer100Plays() const {
 }
 
 SoakRunner::SoakRunner(SoakOptions options) : options_(std::move(options)) {
-  if (options_.levels.empty()) options_.levels = ShippedLevels();
+  if (options_.levels.empty()) options_.levels = playtest::ShippedLevels();
 }
 
 std::vector<Play> SoakRunner::Plays() const {
