@@ -42,8 +42,13 @@ bool Translations::LoadFolder(const std::string& folder) {
     return false;
   }
   std::vector<std::string> files;
+  const auto collect = [&](const std::filesystem::path& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+      if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path().string());
+  };
+  collect(folder);
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.path().extension() == ".json") files.push_back(entry.path().string());
+    if (entry.is_directory(ec)) collect(entry.path());
   std::sort(files.begin(), files.end());
   bool ok = true;
   for (const auto& file : files) ok = LoadFile(file) && ok;
@@ -57,17 +62,30 @@ bool Translations::LoadFile(const std::string& path) {
       path,
       [&](DataReader& r) {
         const bool ok = ReadTable(r, table);
-        for (const auto& t : tables_)
-          if (ok && t.language == table.language && t.source != path)
-            r.Error("language", Str("\"", table.language, "\" is already loaded from ", t.source));
-        return ok;
+        for (const auto& t : tables_) {
+          if (!ok || t.language != table.language) continue;
+          for (const auto& [term, text] : table.terms)
+            if (t.terms.contains(term))
+              r.Error("terms", Str("\"", term, "\" is already given for \"", table.language, "\" by ", t.source));
+        }
+        return r.Finish();
       },
       errors);
   LogDataErrors(errors);
   if (!read) return false;
   table.source = path;
-  AddTable(std::move(table));
+  MergeTable(std::move(table));
   return true;
+}
+
+void Translations::MergeTable(Table table) {
+  for (auto& t : tables_)
+    if (t.language == table.language) {
+      t.terms.merge(table.terms);
+      if (t.code.empty()) t.code = table.code;
+      return;
+    }
+  tables_.push_back(std::move(table));
 }
 
 void Translations::AddTable(Table table) {

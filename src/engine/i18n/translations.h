@@ -30,10 +30,11 @@ class Translations {
   // The world's service, or nullptr when none is installed.
   static Translations* Current();
 
-  // Reads every *.json table in the folder, in name order, then checks that every language
-  // defines every term some other language has. Returns false when anything was wrong.
+  // Reads every *.json table in the folder and in its sub-folders, in path order, then checks that
+  // every language defines every term some other language has. Returns false when anything was wrong.
   bool LoadFolder(const std::string& folder);
-  // Reads one table file; false (and logged) when it is unreadable or invalid.
+  // Reads one table file; its terms join those of its language already loaded. False (and logged,
+  // the file skipped whole) when it is unreadable, invalid or gives a term its language already has.
   bool LoadFile(const std::string& path);
   // Fills a table from a table file's root object: language and terms required, every text non-blank.
   static bool ReadTable(DataReader& reader, Table& table);
@@ -60,6 +61,7 @@ class Translations {
   Event<> languageChanged;
 
  private:
+  void MergeTable(Table table);
   const Table* CurrentTable() const;
   bool CheckTermsComplete() const;
 

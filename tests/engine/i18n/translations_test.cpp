@@ -136,16 +136,22 @@ TEST(Translations, RejectDuplicatesEmptyTextsAndBadKeysNamingTheFileAndTheField)
   EXPECT_EQ(good.value->terms.at("menu/play"), "Game\nOver") << "a line break is text";
 }
 
-TEST(Translations, ASecondFileForALoadedLanguageIsSkippedAndNamed) {
+TEST(Translations, FilesOfOneLanguageInSubFoldersJoinButMayNotRepeatATerm) {
   TestWorld t;
   const testing_support::TempFolder dir;
-  std::ofstream(dir.path() / "a.json") << R"({"language": "English", "terms": {"menu/play": "Play"}})";
-  std::ofstream(dir.path() / "b.json") << R"({"language": "English", "terms": {"menu/play": "Go"}})";
+  std::filesystem::create_directories(dir.path() / "hud");
+  std::ofstream(dir.path() / "English.json") << R"({"language": "English", "code": "en", "terms": {"menu/play": "Play"}})";
+  std::ofstream(dir.path() / "hud" / "English.json") << R"({"language": "English", "terms": {"hud/hit": "Hit!"}})";
+  std::ofstream(dir.path() / "hud" / "Repeat.json")
+      << R"({"language": "English", "terms": {"menu/play": "Go", "hud/new": "New"}})";
   Translations tr;
   EXPECT_FALSE(tr.LoadFolder(dir.path().string()));
-  EXPECT_TRUE(t.log().Contains((dir.path() / "b.json").string() +
-                               R"(: language: "English" is already loaded from )"));
+  EXPECT_TRUE(t.log().Contains((dir.path() / "hud" / "Repeat.json").string() +
+                               R"(: terms: "menu/play" is already given for "English" by )"));
   EXPECT_EQ(tr.Get("menu/play"), "Play") << "the first file stays";
+  EXPECT_EQ(tr.Get("hud/hit"), "Hit!") << "a sub-folder's terms join the language";
+  EXPECT_EQ(tr.Get("hud/new"), "hud/new") << "a repeating file is skipped whole";
+  EXPECT_EQ(tr.currentLanguageCode(), "en");
 }
 
 }  // namespace
