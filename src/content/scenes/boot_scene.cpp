@@ -9,6 +9,7 @@
 #include "core/online/events_helper.h"
 #include "core/saves/game_constants.h"
 #include "core/flow/scene_loader.h"
+#include "screens/language/localization_dont_destroy.h"
 #include "core/developer/time_controller.h"
 #include "engine/audio/sound_synth.h"
 #include "engine/core/game_object.h"
@@ -31,6 +32,7 @@ void AddAdsManager() {
 void RegisterBootScene(const std::filesystem::path& dataDir) {
   engine::SceneManager::Get().RegisterBuilder(kBootScene, [audioDir = dataDir.string()] {
     engine::GameObject::Create("GameConstants")->AddComponent<GameConstants>();
+    engine::GameObject::Create("LocalizationDontDestroy")->AddComponent<LocalizationDontDestroy>();
     CreateInventory();
     if (auto* device = engine::World::Current().Service<engine::AudioDevice>())
       engine::SoundSynth().LoadInto(*device, audioDir);
