@@ -31,13 +31,13 @@ void BuildLanguageScreen() {
   auto* selector = canvas->AddComponent<SelectLanguage>();
   MakeFullScreen("Shade", canvas)->gameObject().AddComponent<engine::UiImage>()->SetColor({0, 0, 0, 0.6f});
   engine::GameObject* panel =
-      MakePicture("Panel", canvas, "panel", engine::Color{0.16f, 0.18f, 0.26f, 0.97f}, {}, {1500, 900});
+      MakePicture("Panel", canvas, "panel", engine::Color{0.16f, 0.18f, 0.26f, 1}, {}, {1500, 900});
   BindTerm(MakeLabel("Title", panel, "", 72, {0, 350}, {1300, 120}), "language/title");
   engine::GameObject* grid = &MakeElement("Languages", panel, {0, 15}, {1420, 500})->gameObject();
   for (int i = 0; i < kLanguageCount; ++i) {
     const GameLanguage& language = GameLanguages()[static_cast<size_t>(i)];
     engine::Button* button = MakeButton(language.packageName, grid, language.nativeName, GridPosition(i), kButtonSize);
-    button->GetComponentInChildren<engine::UiText>()->fontSize = 38;
+    button->GetComponentInChildren<engine::UiText>()->fontSize = 36;
     button->onClick.AddCall(canvas, language.handler);
     selector->allButtons[static_cast<size_t>(i)] = button;
   }

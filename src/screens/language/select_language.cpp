@@ -83,6 +83,8 @@ void SelectLanguage::Select(int index) {
   translations->SetLanguage(language.packageName);
   GameConstants::Language = language.savedValue;
   UpdateButtons();
+  focused_ = index;
+  ShowFocus();
 }
 
 void SelectLanguage::Exit() {
