@@ -34,7 +34,9 @@ TextLayout FreeTypeTextShaper::Layout(std::string_view utf8, const TextStyle& st
   if (fonts_->empty()) {
     if (!noFontReported_) Log::Error("text: no font could be opened; text is laid out without glyphs");
     noFontReported_ = true;
-    return metricsOnly_.Layout(utf8, style);
+    TextLayout measured = metricsOnly_.Layout(utf8, style);
+    measured.missingGlyphs = static_cast<int>(measured.glyphs.size());  // no font has any of them
+    return measured;
   }
   const RichText text = RichText::Parse(utf8, style.sizePx, style.richText);
   LineLayout lines(style, text, atlas_);

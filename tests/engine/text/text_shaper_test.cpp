@@ -202,6 +202,7 @@ TEST(TextFonts, WithoutAnyFontTextIsMeasuredLikeTheDummyWithOneError) {
   EXPECT_EQ(layout.glyphs.size(), 4u);
   EXPECT_EQ(layout.lineCount, 2);
   EXPECT_EQ(layout.size, dummy.size);
+  EXPECT_EQ(layout.missingGlyphs, 4) << "no font has any of them";
   for (const PlacedGlyph& g : layout.glyphs) EXPECT_FALSE(g.atlas);
   int errors = 0;
   for (const auto& line : log.lines()) errors += line.level == engine::LogLevel::Error;
