@@ -19,6 +19,7 @@
 #include "content/templates/game_pictures.h"
 #include "content/templates/game_settings_content.h"
 #include "content/templates/hero_content.h"
+#include "content/templates/level_ui_content.h"
 
 namespace content {
 
@@ -42,6 +43,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
     for (std::string& e : catalogue.errors) errors.push_back(std::move(e));
   }
   RegisterFightRig();
+  RegisterLevelUi();
   RegisterBootScene(dataDir);
   RegisterLoadingScene();
   RegisterMenuScenes();

@@ -14,12 +14,20 @@
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
+#include "screens/hub/ui_game.h"
+#include "screens/hub/ui_manager.h"
 
 namespace {
 void PlaySound(AudioManager::AllSounds sound) {
   if (AudioManager::instance) AudioManager::instance->PlayOneShot(sound);
 }
 bool LastEnemyKilled() { return GameManager::instance && GameManager::instance->lastEnemyKilled; }
+void ShowControls(bool show) {
+  if (UIManager* hub = UIManager::instance.Get()) hub->ShowInGameControls(show);
+}
+void ShowCountdown(bool show) {
+  if (UIManager* hub = UIManager::instance.Get()) hub->ShowCountdown(show);
+}
 }  // namespace
 
 void PlayerCombat::Hit(DamageObject& d) {
@@ -192,6 +200,7 @@ void PlayerCombat::PlayHeartBeat() {
 
 void PlayerCombat::RevivePlayer() {
   rage = 0;
+  ShowControls(false);
   const int revives = GameManager::instance ? GameManager::instance->reviveCount : 0;
   if (revives <= 0) PlaySound(AudioManager::AllSounds::REVIVE);
   if (reviveSpawnPoint) {
@@ -199,6 +208,7 @@ void PlayerCombat::RevivePlayer() {
     if (rb) rb->SetVelocity(engine::Vector3::zero());
   }
   isRevivingPlayer = true;
+  ShowCountdown(true);
   // The registry was emptied at the death; the surviving enemies are registered again so that
   // grabs, ground attacks and the calls below reach them.
   EnemyManager::RebuildFromScene();
@@ -207,6 +217,7 @@ void PlayerCombat::RevivePlayer() {
       enemy->Knockdown(&gameObject());
       enemy->SetAIEnabled(false);
     }
+  ShowControls(false);
   isInvincible = true;
   StartCoroutine(DelayRevive(), "DelayRevive");
 }
@@ -234,8 +245,12 @@ engine::Routine PlayerCombat::DelayRevive() {
 
 void PlayerCombat::EnableAllAI() {
   engine::Log::Info("Enable all ai");
+  if (UIManager* hub = UIManager::instance.Get())
+    if (UIGame* hud = hub->GameUI()) hud->Refresh();
   knocked = false;
   isInvincible = false;
+  ShowControls(true);
+  ShowCountdown(false);
   EnemyManager::SetAllEnemyAIs(true, true);
   EnableAllAIBosses();
 }
@@ -258,6 +273,8 @@ engine::Routine PlayerCombat::SafeEnableAI(float delay) {
 }
 
 void PlayerCombat::Pause(bool) {
+  ShowControls(false);
+  ShowCountdown(true);
   EnemyManager::SetAllEnemyAIs(false, true);
   CancelInvoke("EnableAllAI");
   StartCoroutine(SafeEnableAI(0.4f), "SafeEnableAI");

@@ -88,8 +88,10 @@ void RegisterFightRig() {
   engine::Templates::Get().Register(kTouchControlsTemplate, BuildTouchControls);
 }
 
-void PlaceLevelSetUp() {
-  engine::GameObject::Create("LevelInit")->AddComponent<LevelInit>()->createAudioPlayer = true;
+LevelInit* PlaceLevelSetUp() {
+  auto* setUp = engine::GameObject::Create("LevelInit")->AddComponent<LevelInit>();
+  setUp->createAudioPlayer = true;
+  return setUp;
 }
 
 engine::GameObject* PlaceGameCamera(engine::Vector3 at, float minLeft, float maxRight) {

@@ -5,6 +5,7 @@
 namespace engine {
 class GameObject;
 }
+class LevelInit;
 
 namespace content {
 
@@ -19,6 +20,6 @@ void RegisterFightRig();
 engine::GameObject* PlaceGameCamera(engine::Vector3 at, float minLeft, float maxRight);
 // Creates the level set-up, which brings in the named sound effects ("AudioPlayer") when the
 // scene has none.
-void PlaceLevelSetUp();
+LevelInit* PlaceLevelSetUp();
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "content/sandbox/fight_rig.h"
 #include "content/templates/projectile_content.h"
 #include "core/flow/game_manager.h"
+#include "core/flow/level_init.h"
 #include "engine/core/data_file.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -87,13 +88,15 @@ void CreateGeometry(const LevelDef& level) {
 }
 
 // The follow camera between the level's limits, the input hub, the on-screen controls, the level
-// set-up and the hero.
+// set-up with the level's interface, and the hero.
 void CreateFightRig(const LevelDef& level) {
   const float x = engine::Mathf::Clamp(level.spawnPoint.x, level.camera.maxRight, level.camera.minLeft);
   PlaceGameCamera({x, level.spawnPoint.y, level.spawnPoint.z}, level.camera.minLeft, level.camera.maxRight);
   engine::Templates::Instantiate(kInputManagerTemplate);
   engine::Templates::Instantiate(kTouchControlsTemplate);
-  PlaceLevelSetUp();
+  LevelInit* setUp = PlaceLevelSetUp();
+  setUp->createUI = true;
+  setUp->showMenuAtStart = LevelInit::kUiTemplate;
   GameObject* spawn = GameObject::Create(kPlayerSpawnPointName);
   spawn->transform().SetPosition(level.spawnPoint);
   spawn->AddComponent<PlayerSpawnPoint>();
