@@ -206,8 +206,15 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject>, 
   void ATTACK(bool hasWeapon, std::string animeTrigger);
   void CheckForHit() override;
   engine::Routine SpawnProjectileAI(std::string name, float delay);
+  // What a throw lets go of when its projectile appears.
+  enum class ThrowRelease { Nothing, Model, Weapon, WeaponAndPickUp };
+  // After delay: lets go of the held weapon as release says, then creates the projectile.
+  engine::Routine ThrowHeldWeapon(std::string name, float delay, ThrowRelease release);
+  // Creates the named projectile template now, from the spawn point or the weapon bone.
+  void SpawnProjectileNow(const std::string& name);
   void SpawnProjectileCoroutine();
   void ThrowWornWeapon() override;
+  void LaunchProjectile(const std::string& name) override;
   // The depth gap to the target is below 0.3.
   bool PlayerIsWithinRange() const;
   void LeavePlayerGrab();

@@ -142,38 +142,27 @@ bool EnemyActions::WeaponAttack(const std::string& animeTrigger) {
 bool EnemyActions::ThrowRow(const std::string& animeTrigger) {
   const std::string name = currentWeapon->weaponName;
   const bool within = PlayerIsWithinRange();
-  auto spawn = [&](const char* projectile, float delay) {
-    StartCoroutine(SpawnProjectileAI(projectile, delay));
+  // The weapon stays in the hand until its projectile appears: a blow taken meanwhile drops it.
+  auto spawn = [&](const char* projectile, float delay, ThrowRelease release = ThrowRelease::Nothing) {
+    StartCoroutine(ThrowHeldWeapon(projectile, delay, release), "ThrowHeldWeapon");
     AnimTrigger(animeTrigger);
   };
   if (name == "Knife" && within) {
-    DestroyHeldModel();
-    currentWeapon.reset();
-    spawn("ProjectileKnifeAI", 0.5f);
+    spawn("ProjectileKnifeAI", 0.5f, ThrowRelease::Weapon);
   } else if (name == "Grenade" && within) {
-    DestroyHeldModel();
-    currentWeapon.reset();
-    weapon.Reset();
-    spawn("ProjectileGrenadeAI", 0.1f);
+    spawn("ProjectileGrenadeAI", 0.1f, ThrowRelease::WeaponAndPickUp);
   } else if (name == "Crate") {
     // A crate that cannot be thrown yet is not thrown at all (it never turns into a shot).
     if (Now() - weaponEquipTime < 2) return false;
-    DestroyHeldModel();
-    currentWeapon.reset();
-    weapon.Reset();
-    hasCrate = false;
-    spawn("ProjectileCrateAI", 0);
+    spawn("ProjectileCrateAI", 0, ThrowRelease::WeaponAndPickUp);
   } else if (name == "Axe") {
     if (distance > 10) return false;
-    DestroyHeldModel();
-    spawn("ProjectileAxeAI", 0.2f);
+    spawn("ProjectileAxeAI", 0.2f, ThrowRelease::Model);
   } else if (name == "Shuriken" && within) {
-    DestroyHeldModel();
-    spawn("ProjectileShurikenAI", 0.18f);
+    spawn("ProjectileShurikenAI", 0.18f, ThrowRelease::Model);
   } else if (name == "Bomb") {
     if (distance > 0.5f * sightDistance || !Grounded()) return false;
-    DestroyHeldModel();
-    spawn("ProjectileBombAI", 0.1f);
+    spawn("ProjectileBombAI", 0.1f, ThrowRelease::Model);
   } else if (name == "BombPickup") {
     if (!isGrounded) return false;
     spawn("PickupGrenadeTimed", 0.1f);
@@ -183,13 +172,31 @@ bool EnemyActions::ThrowRow(const std::string& animeTrigger) {
   return true;
 }
 
+engine::Routine EnemyActions::ThrowHeldWeapon(std::string name, float delay, ThrowRelease release) {
+  const std::shared_ptr<Weapon> thrown = currentWeapon;
+  co_await engine::WaitForSeconds{delay};
+  // Dropped by a blow meanwhile: it lies on the street as a pick-up and is not thrown as well.
+  if (currentWeapon != thrown) co_return;
+  if (release != ThrowRelease::Nothing) DestroyHeldModel();
+  if (release == ThrowRelease::Weapon || release == ThrowRelease::WeaponAndPickUp) currentWeapon.reset();
+  if (release == ThrowRelease::WeaponAndPickUp) {
+    weapon.Reset();
+    hasCrate = false;
+  }
+  SpawnProjectileNow(name);
+}
+
 engine::Routine EnemyActions::SpawnProjectileAI(std::string name, float delay) {
   co_await engine::WaitForSeconds{delay};
-  if (name.empty() || !engine::Templates::Exists(name)) co_return;
+  SpawnProjectileNow(name);
+}
+
+void EnemyActions::SpawnProjectileNow(const std::string& name) {
+  if (name.empty() || !engine::Templates::Exists(name)) return;
   engine::GameObject* made = nullptr;
   if (bulletSpawnPoint) {
     auto* marker = bulletSpawnPoint->GetComponentInChildren<ProjectileSpawnPos>();
-    if (!marker) co_return;
+    if (!marker) return;
     made = engine::Templates::Instantiate(name, marker->transform().position(),
                                           bulletSpawnPoint->transform().rotation());
   } else {
@@ -198,12 +205,12 @@ engine::Routine EnemyActions::SpawnProjectileAI(std::string name, float delay) {
     if (!isBossAI) SetArmedRanges();
   }
   auto* projectile = made ? made->GetComponent<Projectile>() : nullptr;
-  if (!projectile) co_return;
+  if (!projectile) return;
   projectile->isAIProjectile = true;
   projectile->ignoreEnemyLayer = true;
   projectile->aiDamage = bulletDamage;
   projectile->direction = static_cast<DIRECTION>(currentDirection);
-  if (bulletSpawnPoint) co_return;
+  if (bulletSpawnPoint) return;
   if (name == "ProjectileCrateAI") projectile->speed = distance;
   if (name == "ProjectileAxeAI" || name == "ProjectileBombAI") projectile->speed = distance + 4;
 }
@@ -233,7 +240,7 @@ void EnemyActions::CheckForHit() {
   if (isBossAI || !currentWeapon || currentWeapon->weaponToSpawnOnDestroy.empty()) return;
   const Weapon& w = *currentWeapon;
   if ((w.isShootWeapon && w.timesToUse < 3) || (w.isThrowWeapon && w.timesToUse == 0)) {
-    StartCoroutine(SpawnProjectileAI(w.weaponToSpawnOnDestroy, 0));
+    if (animator) animator->SpawnProjectile(w.weaponToSpawnOnDestroy);
     currentWeapon.reset();
     DestroyHeldModel();
     SetArmedRanges();

@@ -65,14 +65,14 @@ void EnemySpawner::Spawn() {
   const Combos* chains = created->GetComponent<Combos>();
   const std::vector<DamageObject> attacks =
       chains && !chains->combos.empty() ? chains->combos.front().combo : std::vector<DamageObject>{};
-  preset->difficultyLevels = Difficulty::FromBase(health, Attack_Defense, attacks);
+  preset->difficultyLevels = Difficulty::FromBase(health, static_cast<int>(ai->defendChance), attacks);
   preset->Apply();
   engine::Destroy(&gameObject());
 }
 
 void EnemySpawner::Configure(EnemyAI& ai) const {
   ai.SetEnemyTactic(SpawnedTactic(tactic));
-  ai.defendChance = static_cast<float>(Attack_Defense);
+  if (Attack_Defense) ai.defendChance = static_cast<float>(*Attack_Defense);
   ai.maxNumOfCoinsRewarded = maxCoinsRewards;
   if (HealthSystem* hp = ai.GetComponent<HealthSystem>()) hp->MaxHp = hp->CurrentHp = health;
   const bool staticPickup = Listed(staticPickupObjects, enemy);
@@ -113,7 +113,7 @@ void EnemySpawner::Configure(EnemyAI& ai) const {
   ai.AttackPlayerAirborne = attackPlayerAirBourne;
   ai.canHitEnemies = canHitEnemies;
   ai.canHitDestroyableObjects = canHitDestroyableObjects;
-  ai.canGrabPlayer = canGrabPlayer;
+  if (canGrabPlayer) ai.canGrabPlayer = *canGrabPlayer;
   ai.canBeGrabbed = canBeGrabbed;
   ai.useCombo = useCombo;
   ai.bossTraits = bossTraits;

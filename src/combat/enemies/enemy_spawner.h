@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class EnemySpawner : public engine::Component {
   ENEMYTACTIC tactic = ENEMYTACTIC::ENGAGE;
   int waveNumber = 0;
   int rank = 0;
-  int Attack_Defense = 0;
+  std::optional<int> Attack_Defense;  // defend chance, percent; none keeps the template's
+
   int health = 100;
   int punchPower = 10;
   int kickPower = 10;
@@ -40,7 +42,7 @@ class EnemySpawner : public engine::Component {
   bool attackPlayerAirBourne = false;
   bool canHitEnemies = false;
   bool canHitDestroyableObjects = true;
-  bool canGrabPlayer = true;
+  std::optional<bool> canGrabPlayer;  // random grabs of the hero; none keeps the template's
   bool canBeGrabbed = true;
   bool useCombo = true;
   bool canPickupWeapon = true;

@@ -63,7 +63,8 @@ struct SpawnerDef {
   std::string weapon = "None";  // a name of kEnemyWeapons
   SpawnTactic tactic = SpawnTactic::ENGAGE;
   int health = 100;
-  int attackDefense = 0;  // defend chance, percent
+  std::optional<int> attackDefense;   // defend chance, percent; none keeps the enemy's own
+  std::optional<bool> canGrabPlayer;  // random grabs of the hero; none keeps the enemy's own
   int punchPower = 10;
   int kickPower = 10;
   int weaponPower = 10;

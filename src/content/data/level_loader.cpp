@@ -82,7 +82,8 @@ bool ReadCamera(DataReader& r, CameraLimitsDef& out) {
 
 bool ReadSpawnerStats(DataReader& r, SpawnerDef& out) {
   r.Optional("health", out.health, 1, 100000);
-  r.Optional("attackDefense", out.attackDefense, 0, 100);
+  // Left out, an enemy blocks and grabs as its own template does.
+  if (int chance = 0; r.Optional("attackDefense", chance, 0, 100)) out.attackDefense = chance;
   // An enemy that should not punch or kick says so with canPunch and canKick, not with no damage.
   r.Optional("punchPower", out.punchPower, 1, 10000);
   r.Optional("kickPower", out.kickPower, 1, 10000);
@@ -95,6 +96,7 @@ bool ReadSpawnerStats(DataReader& r, SpawnerDef& out) {
   r.Optional("canPunch", out.canPunch);
   r.Optional("canKick", out.canKick);
   r.Optional("canGrab", out.canGrab);
+  if (bool grabs = false; r.Optional("canGrabPlayer", grabs)) out.canGrabPlayer = grabs;
   r.Optional("canRun", out.canRun);
   return true;
 }

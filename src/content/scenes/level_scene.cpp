@@ -116,6 +116,7 @@ void CreateSpawners(const SpawnerDef& def, int waveNumber) {
     spawner->waveNumber = waveNumber;
     spawner->rank = def.rank + i;
     spawner->Attack_Defense = def.attackDefense;
+    spawner->canGrabPlayer = def.canGrabPlayer;
     spawner->health = def.health;
     spawner->punchPower = def.punchPower;
     spawner->kickPower = def.kickPower;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "combat/hero/player_combat.h"
+#include "content/content.h"
+#include "core/flow/scene_loader.h"
+#include "core/saves/game_constants.h"
+#include "engine/audio/recording_audio.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
+#include "engine/physics/bullet_physics_world.h"
+#include "engine/scene/scene_manager.h"
+#include "support/test_world.h"
+
+namespace content_testing {
+
+// The whole game booted as the app boots it (its persistent services, real physics, recorded sound,
+// scripted input), ready to enter any shipped level.
+class ShippedLevelTest : public testing::Test {
+ protected:
+  ShippedLevelTest()
+      : audio(static_cast<engine::RecordingAudio&>(
+            t.world().SetService<engine::AudioDevice>(std::make_unique<engine::RecordingAudio>()))) {
+    engine::BulletPhysicsWorld::Install(t.world());
+    auto source = std::make_unique<engine::ScriptedInput>();
+    input = source.get();
+    engine::InputSystem::Install(t.world(), std::move(source));
+    EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+    GameConstants::selectedHero.Set("Mark");  // a returning player: the start-up opens no menu
+    engine::SceneManager::LoadScene(content::kBootScene);
+    SceneLoader::instance->loadOnStart = false;
+    t.Step();
+  }
+  // Loads the level scene and plays its first second.
+  void Enter(const std::string& level) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(level));
+    t.StepSeconds(1);
+  }
+  PlayerCombat* Hero() const {
+    engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
+    return hero ? hero->GetComponent<PlayerCombat>() : nullptr;
+  }
+
+  testing_support::TestWorld t;
+  engine::RecordingAudio& audio;
+  engine::ScriptedInput* input = nullptr;
+};
+
+}  // namespace content_testing

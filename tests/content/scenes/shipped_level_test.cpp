@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "combat/units/health_system.h"
+#include "content/scenes/shipped_level_fixture.h"
+#include "core/saves/game_constants.h"
+#include "engine/store/settings.h"
+
+namespace content_testing {
+namespace {
+
+TEST_F(ShippedLevelTest, TheSavedUpgradeLevelsAreTheHerosHitPointsAndDamageInALevel) {
+  struct Case {
+    int health, punch, kick, weapon;
+    int hp, punchDamage, kickDamage, weaponDamage;
+  };
+  // Mark's tables: health 100 120 150 190 ..., punch and kick 12 14 17 21 ..., weapon 15 18 22 ... 45.
+  const Case cases[] = {{0, 0, 0, 0, 100, 12, 12, 15}, {3, 2, 1, 2, 190, 17, 14, 22}, {5, 5, 5, 5, 300, 32, 32, 45}};
+  for (const Case& c : cases) {
+    engine::Settings().SetInt("MarkhealthLevel", c.health);
+    engine::Settings().SetInt("MarkpunchLevel", c.punch);
+    engine::Settings().SetInt("MarkkickLevel", c.kick);
+    engine::Settings().SetInt("MarkweaponLevel", c.weapon);
+    Enter("Level_1_1");
+    PlayerCombat* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    const HealthSystem* health = hero->GetComponent<HealthSystem>();
+    EXPECT_EQ(health->MaxHp, c.hp) << "health level " << c.health;
+    EXPECT_EQ(health->CurrentHp, c.hp) << "health level " << c.health;
+    for (const ComboSet& chain : hero->PunchComboSet)
+      for (const DamageObject& step : chain.combo) EXPECT_EQ(step.damage, c.punchDamage);
+    for (const ComboSet& chain : hero->KickComboSet)
+      for (const DamageObject& step : chain.combo) EXPECT_EQ(step.damage, c.kickDamage);
+    EXPECT_EQ(hero->GroundPunchData.damage, c.punchDamage);
+    EXPECT_EQ(hero->GrabKickData.damage, c.punchDamage);
+    EXPECT_EQ(hero->GroundKickData.damage, c.kickDamage);
+    EXPECT_EQ(hero->JumpKickData.damage, c.kickDamage);
+    EXPECT_EQ(hero->weaponDamage, c.weaponDamage);
+  }
+}
+
+TEST_F(ShippedLevelTest, TheListenerFollowsTheHeroThroughALevel) {
+  Enter("Level_1_1");
+  engine::Handle<PlayerCombat> hero = Hero();
+  ASSERT_TRUE(hero);
+  const float startX = hero->transform().position().x;
+  input->SetAxis(input->framesSampled() + 1, "Horizontal", 1);
+  t.StepSeconds(2);
+  ASSERT_TRUE(hero);
+  const engine::Vector3 at = hero->transform().position();
+  ASSERT_LT(at.x, startX - 2) << "the hero walked on";
+  std::optional<engine::Vector3> listener;
+  for (const engine::AudioCall& call : audio.calls())
+    if (call.method == "SetListenerPosition") listener = call.position;
+  ASSERT_TRUE(listener);
+  EXPECT_NEAR(listener->x, at.x, 0.2f);
+  EXPECT_NEAR(listener->z, at.z, 0.2f);
+}
+
+}  // namespace
+}  // namespace content_testing
