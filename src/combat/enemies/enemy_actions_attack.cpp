@@ -142,27 +142,41 @@ bool EnemyActions::WeaponAttack(const std::string& animeTrigger) {
 bool EnemyActions::ThrowRow(const std::string& animeTrigger) {
   const std::string name = currentWeapon->weaponName;
   const bool within = PlayerIsWithinRange();
-  // The weapon stays in the hand until its projectile appears: a blow taken meanwhile drops it.
-  auto spawn = [&](const char* projectile, float delay, ThrowRelease release = ThrowRelease::Nothing) {
-    StartCoroutine(ThrowHeldWeapon(projectile, delay, release), "ThrowHeldWeapon");
+  // Until its projectile appears, the weapon let go of is still this unit's: a blow drops it.
+  const std::shared_ptr<Weapon> thrown = currentWeapon;
+  auto spawn = [&](const char* projectile, float delay) {
+    pendingThrow_ = thrown;
+    StartCoroutine(ThrowHeldWeapon(projectile, delay), "ThrowHeldWeapon");
     AnimTrigger(animeTrigger);
   };
   if (name == "Knife" && within) {
-    spawn("ProjectileKnifeAI", 0.5f, ThrowRelease::Weapon);
+    DestroyHeldModel();
+    currentWeapon.reset();
+    spawn("ProjectileKnifeAI", 0.5f);
   } else if (name == "Grenade" && within) {
-    spawn("ProjectileGrenadeAI", 0.1f, ThrowRelease::WeaponAndPickUp);
+    DestroyHeldModel();
+    currentWeapon.reset();
+    weapon.Reset();
+    spawn("ProjectileGrenadeAI", 0.1f);
   } else if (name == "Crate") {
     // A crate that cannot be thrown yet is not thrown at all (it never turns into a shot).
     if (Now() - weaponEquipTime < 2) return false;
-    spawn("ProjectileCrateAI", 0, ThrowRelease::WeaponAndPickUp);
+    DestroyHeldModel();
+    currentWeapon.reset();
+    weapon.Reset();
+    hasCrate = false;
+    spawn("ProjectileCrateAI", 0);
   } else if (name == "Axe") {
     if (distance > 10) return false;
-    spawn("ProjectileAxeAI", 0.2f, ThrowRelease::Model);
+    DestroyHeldModel();
+    spawn("ProjectileAxeAI", 0.2f);
   } else if (name == "Shuriken" && within) {
-    spawn("ProjectileShurikenAI", 0.18f, ThrowRelease::Model);
+    DestroyHeldModel();
+    spawn("ProjectileShurikenAI", 0.18f);
   } else if (name == "Bomb") {
     if (distance > 0.5f * sightDistance || !Grounded()) return false;
-    spawn("ProjectileBombAI", 0.1f, ThrowRelease::Model);
+    DestroyHeldModel();
+    spawn("ProjectileBombAI", 0.1f);
   } else if (name == "BombPickup") {
     if (!isGrounded) return false;
     spawn("PickupGrenadeTimed", 0.1f);
@@ -172,18 +186,17 @@ bool EnemyActions::ThrowRow(const std::string& animeTrigger) {
   return true;
 }
 
-engine::Routine EnemyActions::ThrowHeldWeapon(std::string name, float delay, ThrowRelease release) {
-  const std::shared_ptr<Weapon> thrown = currentWeapon;
+engine::Routine EnemyActions::ThrowHeldWeapon(std::string name, float delay) {
   co_await engine::WaitForSeconds{delay};
-  // Dropped by a blow meanwhile: it lies on the street as a pick-up and is not thrown as well.
-  if (currentWeapon != thrown) co_return;
-  if (release != ThrowRelease::Nothing) DestroyHeldModel();
-  if (release == ThrowRelease::Weapon || release == ThrowRelease::WeaponAndPickUp) currentWeapon.reset();
-  if (release == ThrowRelease::WeaponAndPickUp) {
-    weapon.Reset();
-    hasCrate = false;
-  }
+  pendingThrow_.reset();
   SpawnProjectileNow(name);
+}
+
+void EnemyActions::TakeBackCutThrow() {
+  if (!pendingThrow_) return;
+  StopCoroutine("ThrowHeldWeapon");
+  if (!currentWeapon) currentWeapon = pendingThrow_;
+  pendingThrow_.reset();
 }
 
 engine::Routine EnemyActions::SpawnProjectileAI(std::string name, float delay) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "combat/enemies/enemy_ai.h"
+#include "combat/enemies/enemy_manager.h"
 #include "combat/hero/player_combat.h"
 #include "content/content.h"
 #include "core/flow/scene_loader.h"
@@ -37,10 +39,26 @@ class ShippedLevelTest : public testing::Test {
     SceneLoader::instance->loadOnStart = false;
     t.Step();
   }
-  // Loads the level scene and plays its first second.
+  // Loads the level scene and plays until its first wave is out (a second after the start).
   void Enter(const std::string& level) {
     ASSERT_TRUE(engine::SceneManager::LoadScene(level));
-    t.StepSeconds(1);
+    t.StepSeconds(1.5);
+  }
+  // The first enemy of the wave in play.
+  EnemyAI* FirstEnemy() const {
+    for (const auto& handle : *EnemyManager::enemyList)
+      if (engine::GameObject* o = handle.Get(); o && o->activeInHierarchy()) return o->GetComponent<EnemyAI>();
+    return nullptr;
+  }
+  // The first enemy, its decisions and blocks off, placed `ahead` in front of the hero at its depth.
+  EnemyAI* StillEnemyAhead(const PlayerCombat& hero, float ahead) const {
+    EnemyAI* enemy = FirstEnemy();
+    if (!enemy) return nullptr;
+    enemy->enableAI = false;
+    enemy->defendChance = 0;
+    const engine::Vector3 at = hero.transform().position();
+    enemy->transform().SetPosition({at.x + static_cast<float>(hero.currentDirection) * ahead, at.y, at.z});
+    return enemy;
   }
   PlayerCombat* Hero() const {
     engine::GameObject* hero = engine::GameObject::FindWithTag("Player");

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "combat/units/health_system.h"
+#include "combat/units/unit_state.h"
 #include "content/scenes/shipped_level_fixture.h"
 #include "core/saves/game_constants.h"
 #include "engine/store/settings.h"
@@ -56,6 +57,67 @@ TEST_F(ShippedLevelTest, TheListenerFollowsTheHeroThroughALevel) {
   ASSERT_TRUE(listener);
   EXPECT_NEAR(listener->x, at.x, 0.2f);
   EXPECT_NEAR(listener->z, at.z, 0.2f);
+}
+
+// Down, or getting up from a fall; a plain hit reaction is neither.
+bool KnockedDown(const EnemyAI& enemy) {
+  const UNITSTATE s = enemy.enemyState;
+  return s == UNITSTATE::KNOCKDOWN || s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::STANDUP;
+}
+
+TEST_F(ShippedLevelTest, AThrownCrateKnocksTheEnemyItStrikesDownAndAShotDoesNot) {
+  struct Case {
+    const char* projectile;
+    bool knocksDown;
+  };
+  const Case cases[] = {{"ProjectileCrate", true}, {"ProjectileGun", false}};
+  for (const Case& c : cases) {
+    Enter("Level_1_1");
+    PlayerCombat* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    EnemyAI* enemy = StillEnemyAhead(*hero, 1.5f);
+    ASSERT_NE(enemy, nullptr);
+    const HealthSystem* health = enemy->GetComponent<HealthSystem>();
+    const int full = health->CurrentHp;
+    t.Step();
+    hero->LaunchProjectile(c.projectile);
+    bool knocked = false;
+    for (int frame = 0; frame < 90 && !knocked; ++frame) {
+      t.Step();
+      knocked = KnockedDown(*enemy);
+    }
+    EXPECT_EQ(knocked, c.knocksDown) << c.projectile;
+    EXPECT_LT(health->CurrentHp, full) << c.projectile << " struck";
+  }
+}
+
+TEST_F(ShippedLevelTest, AKnifeThrowCutShortByABlowLeavesTheKnifeOnTheStreet) {
+  Enter("Level_1_1");
+  PlayerCombat* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  EnemyAI* enemy = StillEnemyAhead(*hero, 3);
+  ASSERT_NE(enemy, nullptr);
+  enemy->EquipStartWeapon("PickupKnife01");
+  ASSERT_TRUE(enemy->currentWeapon);
+  enemy->ATTACK(true, "ThrowKnife");
+  ASSERT_FALSE(enemy->currentWeapon) << "the knife left the hand";
+  t.StepSeconds(0.2);
+  DamageObject punch(5, &hero->gameObject());
+  enemy->Hit(punch);
+  t.StepSeconds(1);
+  EXPECT_NE(engine::GameObject::Find("PickupKnife01(Clone)"), nullptr) << "the knife fell where the thrower stood";
+  EXPECT_EQ(engine::GameObject::Find("ProjectileKnifeAI(Clone)"), nullptr) << "and was not thrown as well";
+}
+
+TEST_F(ShippedLevelTest, EnemiesBlockWithTheirOwnChancesWhereTheLevelSetsNone) {
+  Enter("Level_1_3");
+  int enemies = 0;
+  for (const auto& handle : *EnemyManager::enemyList)
+    if (const EnemyAI* enemy = handle.Get() ? handle.Get()->GetComponent<EnemyAI>() : nullptr) {
+      ++enemies;
+      EXPECT_GT(enemy->defendChance, 0) << enemy->gameObject().name;
+    }
+  EXPECT_GT(enemies, 0);
 }
 
 }  // namespace
