@@ -155,6 +155,8 @@ struct LevelDef {
   std::vector<ZoneDef> enemySpaceZones;
   std::vector<DialogTriggerDef> dialogTriggers;
   std::optional<BossArenaDef> bossArena;
+  // The scene opened once the last wave is cleared, in place of a win; empty: the level is won.
+  std::string loadNewLevel;
 
   // "Level_" + chapter + "_" + level: the scene this level is built into.
   std::string SceneName() const;

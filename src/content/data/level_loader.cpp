@@ -254,6 +254,7 @@ bool ReadLevel(DataReader& r, LevelDef& out, const LevelRefs& refs) {
   r.Array("dialogTriggers", out.dialogTriggers, ReadDialogTrigger);
   BossArenaDef arena;
   if (r.Object("bossArena", arena, ReadBossArena)) out.bossArena = std::move(arena);
+  r.Text("loadNewLevel", out.loadNewLevel, Presence::Optional);
   const std::string stem = StemOf(r.file());
   if (numbered && stem.starts_with("Level_") && stem != out.SceneName())
     r.Error("", Str("chapter, level: the file name says ", stem, " but the file holds ", out.SceneName()));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "combat/enemies/enable_area_colliders.h"
 #include "combat/enemies/enemy_spawner.h"
 #include "combat/enemies/enemy_state_timeout.h"
 #include "combat/enemies/enemy_wave_system.h"
@@ -59,6 +60,20 @@ void CreateZone(const ZoneDef& zone, const char* name, const char* tag) {
   trigger->isTrigger = true;
   if (zone.revivePoint)
     GameObject::Create(kReviveSpawnName, object)->transform().SetPosition(*zone.revivePoint);
+}
+
+// The boss arena: its walls stand only once the hero has walked into its trigger.
+void CreateBossArena(const BossArenaDef& arena) {
+  GameObject* walls = GameObject::Create("BossWalls");
+  for (const SolidDef& wall : arena.walls)
+    CreateSolid(wall, PhysicsLayers::kEnvironment)->transform().SetParent(&walls->transform());
+  walls->SetActive(false);
+  GameObject* trigger = GameObject::Create("BossArenaTrigger");
+  trigger->transform().SetPosition(arena.trigger.center);
+  auto* box = trigger->AddComponent<engine::BoxCollider>();
+  box->size = arena.trigger.size;
+  box->isTrigger = true;
+  trigger->AddComponent<EnableAreaColliders>()->enableObject = walls;
 }
 
 void CreateGameManager(const LevelDef& level) {
@@ -162,6 +177,8 @@ GameObject* CreateWaveBox(const WaveDef& def, bool last, const LevelBox& bounds)
 // The wave controller with every wave's slots and box, then the spawners that fill them.
 void CreateWaves(const LevelDef& level) {
   auto* waves = GameObject::Create("EnemyWaveSystem")->AddComponent<EnemyWaveSystem>();
+  waves->loadNewLevel = !level.loadNewLevel.empty();
+  waves->levelName = level.loadNewLevel;
   for (size_t w = 0; w < level.waves.size(); ++w) {
     const WaveDef& def = level.waves[w];
     EnemyWave& wave = waves->EnemyWaves.emplace_back();
@@ -239,6 +256,7 @@ void BuildLevel(const LevelDef& level) {
   CreateWaves(level);
   for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);
   for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);
+  if (level.bossArena) CreateBossArena(*level.bossArena);
   for (const PlacedTemplateDef& pickup : level.pickups)
     engine::Templates::Instantiate(pickup.templateName, pickup.position);
 }

@@ -8,10 +8,12 @@
 #include <fstream>
 
 #include "combat/camera/camera_follow.h"
+#include "combat/enemies/enable_area_colliders.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/controls/input_manager.h"
 #include "combat/enemies/enemy_spawner.h"
+#include "combat/enemies/enemy_wave_system.h"
 #include "combat/units/physics_layers.h"
 #include "content/content.h"
 #include "content/level_fixture.h"
@@ -257,6 +259,57 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheLevelOfItsFile) {
   EXPECT_TRUE(engine::NavMesh::Current()->SamplePosition({-14, 0, 0}, 0.5f, &onMesh));
   EXPECT_FALSE(engine::NavMesh::Current()->SamplePosition({-10, 0, -4.5f}, 0.3f, &onMesh))
       << "the wall is no floor";
+}
+
+TEST_F(WalledLevelTest, TheBossWallsStandOnceTheHeroWalksIntoTheArena) {
+  GameObject* trigger = GameObject::Find("BossArenaTrigger");
+  ASSERT_NE(trigger, nullptr);
+  GameObject* walls = trigger->GetComponent<EnableAreaColliders>()->enableObject.Get();
+  ASSERT_NE(walls, nullptr);
+  EXPECT_FALSE(walls->activeSelf()) << "no walls before the boss fight";
+  GameObject* hero = GameObject::FindWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  hero->transform().SetPosition({-19, 0, 0});
+  t.Step(3);
+  EXPECT_TRUE(walls->activeSelf());
+  EXPECT_FALSE(trigger->activeSelf()) << "the trigger fires once";
+  EXPECT_EQ(walls->transform().childCount(), 1);
+}
+
+// The fixture level with its end set to open another scene instead of a win.
+class LevelWithNextSceneTest : public LevelSceneTest {
+ protected:
+  void Enter(const std::string& nextScene) {
+    std::string text = content_testing::kLevelText;
+    text.replace(text.find(R"("maxCoinRewards")"), 0, R"("loadNewLevel": ")" + nextScene + R"(", )");
+    Write("Level_2_3.json", text);
+    EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+    content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+    t.StepSeconds(1.5);
+  }
+};
+
+TEST_F(LevelWithNextSceneTest, TheLastWaveClearedOpensTheNamedSceneOrWinsWhenThereIsNone) {
+  struct Case {
+    const char* next;
+    bool opened;
+  };
+  for (const Case c : {Case{"Level_1_2", true}, Case{"Level_9_9", false}}) {
+    Enter(c.next);
+    engine::Handle<GameManager> first = GameManager::instance;
+    ASSERT_TRUE(first && EnemyWaveSystem::ins);
+    EnemyWaveSystem::ins->StartCoroutine(EnemyWaveSystem::ins->LevelComplete());
+    t.StepSeconds(3);
+    ASSERT_TRUE(GameManager::instance);
+    if (c.opened) {
+      EXPECT_FALSE(first) << "the level's scene is gone";
+      EXPECT_EQ(GameManager::instance->thisChapterNumber, 1);
+      EXPECT_EQ(GameManager::instance->thisLevelNumber, 2);
+    } else {
+      EXPECT_TRUE(first->gameOver) << "won, for want of the scene to go on to";
+    }
+  }
 }
 
 }  // namespace

@@ -120,5 +120,30 @@ TEST_F(ShippedLevelTest, EnemiesBlockWithTheirOwnChancesWhereTheLevelSetsNone) {
   EXPECT_GT(enemies, 0);
 }
 
+TEST_F(ShippedLevelTest, AnEnemysBlockEndsWithItsAnimationUnlessABlowCutsItShort) {
+  struct Case {
+    bool struckDuringBlock;
+    UNITSTATE after;
+  };
+  for (const Case c : {Case{false, UNITSTATE::IDLE}, Case{true, UNITSTATE::HIT}}) {
+    Enter("Level_1_1");
+    PlayerCombat* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    EnemyAI* enemy = StillEnemyAhead(*hero, 2);
+    ASSERT_NE(enemy, nullptr);
+    enemy->SetEnabled(false);  // its decisions would make it ready every frame
+    enemy->Defend();
+    t.StepSeconds(0.1);
+    ASSERT_EQ(enemy->enemyState, UNITSTATE::DEFEND);
+    if (c.struckDuringBlock) {
+      DamageObject punch(1, &hero->gameObject());
+      punch.DefenceOverride = true;
+      enemy->Hit(punch);
+    }
+    t.StepSeconds(0.6);
+    EXPECT_EQ(enemy->enemyState, c.after) << (c.struckDuringBlock ? "struck" : "left alone");
+  }
+}
+
 }  // namespace
 }  // namespace content_testing
