@@ -5,6 +5,7 @@
 #include "combat/units/combos.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_wave_system.h"
+#include "combat/enemies/lerp_object.h"
 #include "combat/units/health_system.h"
 #include "core/catalogue/inventory.h"
 #include "engine/core/game_object.h"
@@ -67,6 +68,7 @@ void EnemySpawner::Spawn() {
       chains && !chains->combos.empty() ? chains->combos.front().combo : std::vector<DamageObject>{};
   preset->difficultyLevels = Difficulty::FromBase(health, static_cast<int>(ai->defendChance), attacks);
   preset->Apply();
+  if (walkTo) created->AddComponent<LerpObject>()->targetPosition = *walkTo;
   engine::Destroy(&gameObject());
 }
 

@@ -8,6 +8,7 @@
 #include "combat/enemies/enemy_difficulty.h"
 #include "combat/enemies/enemy_tactic.h"
 #include "engine/core/component.h"
+#include "engine/core/vector3.h"
 
 class EnemyAI;
 
@@ -49,6 +50,7 @@ class EnemySpawner : public engine::Component {
   bool canRun = false;
   bool canPunch = false, canKick = false, canGrab = false;
   BossTraits bossTraits;
+  std::optional<engine::Vector3> walkTo;  // where the enemy walks when its wave starts (a LerpObject)
   EnemyDifficulty::AllDifficulty difficulty = EnemyDifficulty::AllDifficulty::EASY;
   std::vector<std::string> staticSpeed{"Character_Bomber", "Character_Ninja"};
   std::vector<std::string> staticPickupObjects{"Character_Bomber", "Character_AxeMan", "Character_Ninja"};

@@ -60,6 +60,7 @@ struct SpawnerDef {
   int count = 1;
   int rank = 0;
   std::vector<engine::Vector3> positions;
+  std::vector<engine::Vector3> walkTo;  // empty, or one per position: where each walks when its wave starts
   std::string weapon = "None";  // a name of kEnemyWeapons
   SpawnTactic tactic = SpawnTactic::ENGAGE;
   int health = 100;
@@ -128,6 +129,12 @@ struct DialogTriggerDef {
   std::vector<DialogLineDef> lines;
 };
 
+// A trigger volume that puts a unit walking into it at the x of `moveTo` (height and depth kept).
+struct MoveTriggerDef {
+  LevelBox box;
+  engine::Vector3 moveTo;
+};
+
 // The walls that close around a boss fight, raised when the hero enters the trigger box.
 struct BossArenaDef {
   LevelBox trigger;
@@ -155,6 +162,7 @@ struct LevelDef {
   std::vector<ZoneDef> enemySpaceZones;
   std::vector<DialogTriggerDef> dialogTriggers;
   std::optional<BossArenaDef> bossArena;
+  std::vector<MoveTriggerDef> moveTriggers;
   // The scene opened once the last wave is cleared, in place of a win; empty: the level is won.
   std::string loadNewLevel;
 

@@ -133,6 +133,7 @@ bool ReadSpawner(DataReader& r, SpawnerDef& out) {
   r.Optional("count", out.count, 1, 50);
   r.Optional("rank", out.rank, 0, 99);
   r.Required("positions", out.positions);
+  r.Optional("walkTo", out.walkTo);
   r.Reference("weapon", out.weapon, kEnemyWeapons);
   r.Enum("tactic", out.tactic, kTactics);
   ReadSpawnerStats(r, out);
@@ -160,6 +161,12 @@ bool ReadDialogTrigger(DataReader& r, DialogTriggerDef& out) {
   r.Optional("levelStart", out.levelStart);
   if (r.Array("lines", out.lines, ReadDialogLine, Presence::Required) && out.lines.empty())
     r.Error("lines", "a dialog needs at least one line");
+  return r.Finish();
+}
+
+bool ReadMoveTrigger(DataReader& r, MoveTriggerDef& out) {
+  ReadBoxFields(r, out.box);
+  r.Required("moveTo", out.moveTo);
   return r.Finish();
 }
 
@@ -198,6 +205,11 @@ void CheckWave(const LevelDef& level, size_t w, std::vector<std::string>& out) {
           Str(sp, ".positions: ", spawner.positions.size(), " positions for a count of ", spawner.count));
     for (size_t p = 0; p < spawner.positions.size(); ++p)
       CheckInside(level, Str(sp, ".positions[", p, "]"), spawner.positions[p], out);
+    if (!spawner.walkTo.empty() && spawner.walkTo.size() != spawner.positions.size())
+      out.push_back(Str(sp, ".walkTo: ", spawner.walkTo.size(), " places for ", spawner.positions.size(),
+                        " positions"));
+    for (size_t p = 0; p < spawner.walkTo.size(); ++p)
+      CheckInside(level, Str(sp, ".walkTo[", p, "]"), spawner.walkTo[p], out);
     for (int slot = spawner.rank; slot < spawner.rank + spawner.count; ++slot) {
       int& taken = owner[static_cast<size_t>(slot)];
       if (taken >= 0) {
@@ -255,6 +267,7 @@ bool ReadLevel(DataReader& r, LevelDef& out, const LevelRefs& refs) {
   BossArenaDef arena;
   if (r.Object("bossArena", arena, ReadBossArena)) out.bossArena = std::move(arena);
   r.Text("loadNewLevel", out.loadNewLevel, Presence::Optional);
+  r.Array("moveTriggers", out.moveTriggers, ReadMoveTrigger);
   const std::string stem = StemOf(r.file());
   if (numbered && stem.starts_with("Level_") && stem != out.SceneName())
     r.Error("", Str("chapter, level: the file name says ", stem, " but the file holds ", out.SceneName()));
@@ -293,6 +306,10 @@ std::vector<std::string> CheckLevelGeometry(const LevelDef& level) {
     for (size_t z = 0; z < zones->size(); ++z)
       CheckInside(level, Str(name, "[", z, "]"), (*zones)[z].box, out);
   if (level.bossArena) CheckInside(level, "bossArena.trigger", level.bossArena->trigger, out);
+  for (size_t m = 0; m < level.moveTriggers.size(); ++m) {
+    CheckInside(level, Str("moveTriggers[", m, "]"), level.moveTriggers[m].box, out);
+    CheckInside(level, Str("moveTriggers[", m, "].moveTo"), level.moveTriggers[m].moveTo, out);
+  }
   return out;
 }
 

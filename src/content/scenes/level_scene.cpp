@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/enemies/enable_area_colliders.h"
+#include "combat/enemies/enemy_move_trigger.h"
 #include "combat/enemies/enemy_spawner.h"
 #include "combat/enemies/enemy_state_timeout.h"
 #include "combat/enemies/enemy_wave_system.h"
@@ -60,6 +61,16 @@ void CreateZone(const ZoneDef& zone, const char* name, const char* tag) {
   trigger->isTrigger = true;
   if (zone.revivePoint)
     GameObject::Create(kReviveSpawnName, object)->transform().SetPosition(*zone.revivePoint);
+}
+
+void CreateMoveTrigger(const MoveTriggerDef& def) {
+  GameObject* object = GameObject::Create("EnemyMoveTrigger");
+  object->transform().SetPosition(def.box.center);
+  auto* trigger = object->AddComponent<engine::BoxCollider>();
+  trigger->size = def.box.size;
+  trigger->isTrigger = true;
+  GameObject::Create("MoveToPoint", object)->transform().SetPosition(def.moveTo);
+  object->AddComponent<EnemyMoveTrigger>();
 }
 
 // The boss arena: its walls stand only once the hero has walked into its trigger.
@@ -147,6 +158,7 @@ void CreateSpawners(const SpawnerDef& def, int waveNumber) {
     spawner->canRun = def.canRun;
     spawner->bossTraits = def.bossTraits;
     spawner->difficulty = static_cast<EnemyDifficulty::AllDifficulty>(def.preset);
+    if (!def.walkTo.empty()) spawner->walkTo = def.walkTo[static_cast<size_t>(i)];
   }
 }
 
@@ -257,6 +269,7 @@ void BuildLevel(const LevelDef& level) {
   for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);
   for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);
   if (level.bossArena) CreateBossArena(*level.bossArena);
+  for (const MoveTriggerDef& trigger : level.moveTriggers) CreateMoveTrigger(trigger);
   for (const PlacedTemplateDef& pickup : level.pickups)
     engine::Templates::Instantiate(pickup.templateName, pickup.position);
 }

@@ -14,6 +14,7 @@
 #include "combat/controls/input_manager.h"
 #include "combat/enemies/enemy_spawner.h"
 #include "combat/enemies/enemy_wave_system.h"
+#include "combat/enemies/lerp_object.h"
 #include "combat/units/physics_layers.h"
 #include "content/content.h"
 #include "content/level_fixture.h"
@@ -310,6 +311,52 @@ TEST_F(LevelWithNextSceneTest, TheLastWaveClearedOpensTheNamedSceneOrWinsWhenThe
       EXPECT_TRUE(first->gameOver) << "won, for want of the scene to go on to";
     }
   }
+}
+
+// The fixture level with a move trigger in the first wave's area, whose enemies stand still and are
+// told to walk a metre on when their wave starts.
+class LevelWithWalksTest : public LevelSceneTest {
+ protected:
+  LevelWithWalksTest() {
+    std::string text = content_testing::kLevelText;
+    text.replace(text.find(R"("maxCoinRewards")"), 0,
+                 R"("moveTriggers": [{"center": [-1, 1, 0], "size": [1, 2, 8], "moveTo": [-7, 0, 0]}], )");
+    text.replace(text.find(R"("positions": [[-5, 0, 1], [-6, 0, -1]])"), 0,
+                 R"("walkTo": [[-4, 0, 1], [-5, 0, -1]], "tactic": "STANDSTILL", )");
+    Write("Level_2_3.json", text);
+    EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+    content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
+    EXPECT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+  }
+};
+
+TEST_F(LevelWithWalksTest, AnEnemyToldToWalkOnReachesItsPlaceTwoSecondsAfterItsWaveStarts) {
+  t.StepSeconds(1.1);  // the first wave is out
+  std::vector<EnemyAI*> walkers;
+  for (const auto& handle : *EnemyManager::enemyList)
+    if (GameObject* o = handle.Get(); o && o->activeInHierarchy()) walkers.push_back(o->GetComponent<EnemyAI>());
+  ASSERT_EQ(walkers.size(), 2u);
+  const float startX = walkers[0]->transform().position().x;
+  t.StepSeconds(1);
+  EXPECT_NEAR(walkers[0]->transform().position().x, startX + (-4 - startX) / 2, 0.15f) << "halfway";
+  t.StepSeconds(1.1);
+  const Vector3 places[] = {{-4, 0, 1}, {-5, 0, -1}};
+  for (size_t i = 0; i < walkers.size(); ++i) {
+    const Vector3 at = walkers[i]->transform().position();
+    EXPECT_NEAR(at.x, places[i].x, 0.05f);
+    EXPECT_NEAR(at.z, places[i].z, 0.05f);
+    EXPECT_FALSE(walkers[i]->GetComponent<LerpObject>()->enabled()) << "the walk is over";
+  }
+}
+
+TEST_F(LevelWithWalksTest, AUnitWalkingIntoAMoveTriggerIsPutAtItsMarkersX) {
+  t.StepSeconds(1.5);
+  GameObject* hero = GameObject::FindWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  hero->transform().SetPosition({-1, 0, 2});
+  t.Step(3);
+  EXPECT_NEAR(hero->transform().position().x, -7, 0.2f);
+  EXPECT_NEAR(hero->transform().position().z, 2, 0.2f) << "its depth is kept";
 }
 
 }  // namespace
