@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/units/combos.h"
+#include "combat/enemies/call_enemy_on_health_change.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/enemies/lerp_object.h"
@@ -49,14 +50,7 @@ void EnemySpawner::Spawn() {
     engine::Destroy(&gameObject());
     return;
   }
-  if (EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get()) {
-    if (waveNumber >= static_cast<int>(waves->EnemyWaves.size())) waves->EnemyWaves.resize(waveNumber + 1);
-    auto& slots = waves->EnemyWaves[waveNumber].EnemyList;
-    if (rank >= static_cast<int>(slots.size())) slots.resize(rank + 1);
-    slots[rank] = created;
-  } else {
-    engine::Log::Error(engine::Str("spawner ", name(), ": no wave controller for ", enemy));
-  }
+  TakeSlot(*created);
   if (engine::Transform* parent = transform().parent()) created->transform().SetParent(parent);
   created->SetActive(false);
   Configure(*ai);
@@ -69,7 +63,38 @@ void EnemySpawner::Spawn() {
   preset->difficultyLevels = Difficulty::FromBase(health, static_cast<int>(ai->defendChance), attacks);
   preset->Apply();
   if (walkTo) created->AddComponent<LerpObject>()->targetPosition = *walkTo;
+  if (summons) HoldBackSummons(*created);
   engine::Destroy(&gameObject());
+}
+
+void EnemySpawner::TakeSlot(engine::GameObject& created) {
+  if (CallEnemyOnHealthChange* caller = callEnemy.Get()) {
+    caller->enemies.emplace_back(&created);
+    return;
+  }
+  EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get();
+  if (!waves) {
+    engine::Log::Error(engine::Str("spawner ", name(), ": no wave controller for ", enemy));
+    return;
+  }
+  if (waveNumber >= static_cast<int>(waves->EnemyWaves.size())) waves->EnemyWaves.resize(waveNumber + 1);
+  auto& slots = waves->EnemyWaves[waveNumber].EnemyList;
+  if (rank >= static_cast<int>(slots.size())) slots.resize(rank + 1);
+  slots[rank] = &created;
+}
+
+void EnemySpawner::HoldBackSummons(engine::GameObject& created) const {
+  auto* caller = created.AddComponent<CallEnemyOnHealthChange>();
+  caller->healthSys = created.GetComponent<HealthSystem>();
+  caller->callEnemiesAtHealth = summons->atHealth;
+  caller->waitingpos = summons->waitingPos;
+  for (const auto& handle : summons->spawners) {
+    engine::GameObject* object = handle.Get();
+    EnemySpawner* spawner = object ? object->GetComponent<EnemySpawner>() : nullptr;
+    if (!spawner) continue;
+    spawner->callEnemy = caller;
+    object->SetActive(true);
+  }
 }
 
 void EnemySpawner::Configure(EnemyAI& ai) const {

@@ -53,6 +53,15 @@ enum class SpawnDistance { far, medium, near };
 // How a spawned enemy keeps its distance; the keep-distance ones become ENGAGE when spawned.
 enum class SpawnTactic { ENGAGE, KEEPCLOSEDISTANCE, KEEPMEDIUMDISTANCE, KEEPFARDISTANCE, STANDSTILL };
 
+struct SpawnerDef;
+// The enemies a boss holds back until its hit points fall to atHealth; it then steps back to waitAt
+// and waits there until they are all gone. They belong to no wave.
+struct SummonsDef {
+  int atHealth = 1;
+  engine::Vector3 waitAt;
+  std::vector<SpawnerDef> spawners;
+};
+
 // A group of `count` enemies of one kind, in the wave slots rank .. rank + count - 1, one per position.
 struct SpawnerDef {
   std::string enemy = "Random";  // a name of kEnemyNames, or kRandomEnemy
@@ -79,6 +88,7 @@ struct SpawnerDef {
   bool canGrab = false;
   bool canRun = false;
   BossTraits bossTraits;  // where the spawned body departs from a plain fighter's rules
+  std::optional<SummonsDef> summons;  // only for a single enemy (count 1)
 };
 
 // One wave: its area box and its spawners. A barrier across the far end (smaller x) of the area keeps

@@ -122,6 +122,15 @@ bool ReadBossTraits(DataReader& r, BossTraits& out) {
   return r.Finish();
 }
 
+bool ReadSpawner(DataReader& r, SpawnerDef& out);
+
+bool ReadSummons(DataReader& r, SummonsDef& out) {
+  r.Required("atHealth", out.atHealth, 1, 100000);
+  r.Required("waitAt", out.waitAt);
+  r.Array("spawners", out.spawners, ReadSpawner, Presence::Required);
+  return r.Finish();
+}
+
 bool ReadSpawner(DataReader& r, SpawnerDef& out) {
   static const std::vector<std::string_view> enemies = [] {
     std::vector<std::string_view> names(kEnemyNames.begin(), kEnemyNames.end());
@@ -138,6 +147,7 @@ bool ReadSpawner(DataReader& r, SpawnerDef& out) {
   r.Enum("tactic", out.tactic, kTactics);
   ReadSpawnerStats(r, out);
   r.Object("bossTraits", out.bossTraits, ReadBossTraits);
+  if (SummonsDef summons; r.Object("summons", summons, ReadSummons)) out.summons = std::move(summons);
   return r.Finish();
 }
 
@@ -191,6 +201,24 @@ void CheckInside(const LevelDef& level, const std::string& path, const LevelBox&
                       " does not lie inside the level bounds"));
 }
 
+// A boss's summons: one boss, each summoned spawner with its positions inside the level, none
+// summoning in turn.
+void CheckSummons(const LevelDef& level, const std::string& at, const SpawnerDef& spawner,
+                  std::vector<std::string>& out) {
+  if (!spawner.summons) return;
+  if (spawner.count != 1) out.push_back(at + ".summons: only a single enemy can hold others back");
+  CheckInside(level, at + ".summons.waitAt", spawner.summons->waitAt, out);
+  for (size_t s = 0; s < spawner.summons->spawners.size(); ++s) {
+    const SpawnerDef& called = spawner.summons->spawners[s];
+    const std::string cs = Str(at, ".summons.spawners[", s, "]");
+    if (called.positions.size() != static_cast<size_t>(called.count))
+      out.push_back(Str(cs, ".positions: ", called.positions.size(), " positions for a count of ", called.count));
+    for (size_t p = 0; p < called.positions.size(); ++p)
+      CheckInside(level, Str(cs, ".positions[", p, "]"), called.positions[p], out);
+    if (called.summons) out.push_back(cs + ".summons: a summoned enemy holds nobody back");
+  }
+}
+
 void CheckWave(const LevelDef& level, size_t w, std::vector<std::string>& out) {
   const WaveDef& wave = level.waves[w];
   const std::string at = Str("waves[", w, "]");
@@ -205,6 +233,7 @@ void CheckWave(const LevelDef& level, size_t w, std::vector<std::string>& out) {
           Str(sp, ".positions: ", spawner.positions.size(), " positions for a count of ", spawner.count));
     for (size_t p = 0; p < spawner.positions.size(); ++p)
       CheckInside(level, Str(sp, ".positions[", p, "]"), spawner.positions[p], out);
+    CheckSummons(level, sp, spawner, out);
     if (!spawner.walkTo.empty() && spawner.walkTo.size() != spawner.positions.size())
       out.push_back(Str(sp, ".walkTo: ", spawner.walkTo.size(), " places for ", spawner.positions.size(),
                         " positions"));

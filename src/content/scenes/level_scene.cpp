@@ -131,9 +131,26 @@ std::string SpawnedCharacter(const std::string& enemy) {
   return std::string(kEnemyNames[static_cast<size_t>(engine::Random::Range(1, 36) - 1)]);
 }
 
-void CreateSpawners(const SpawnerDef& def, int waveNumber) {
+std::vector<GameObject*> CreateSpawners(const SpawnerDef& def, int waveNumber);
+
+// The inactive spawners of a boss's summons; the boss's spawner starts them.
+EnemySpawner::Summons HeldBackSpawners(const SummonsDef& def) {
+  EnemySpawner::Summons summons;
+  summons.atHealth = def.atHealth;
+  summons.waitingPos = def.waitAt;
+  for (const SpawnerDef& called : def.spawners)
+    for (GameObject* object : CreateSpawners(called, 0)) {
+      object->SetActive(false);
+      summons.spawners.emplace_back(object);
+    }
+  return summons;
+}
+
+std::vector<GameObject*> CreateSpawners(const SpawnerDef& def, int waveNumber) {
+  std::vector<GameObject*> created;
   for (int i = 0; i < def.count; ++i) {
     GameObject* object = GameObject::Create("EnemySpawner");
+    created.push_back(object);
     object->transform().SetPosition(def.positions[static_cast<size_t>(i)]);
     auto* spawner = object->AddComponent<EnemySpawner>();
     spawner->enemy = SpawnedCharacter(def.enemy);
@@ -159,7 +176,9 @@ void CreateSpawners(const SpawnerDef& def, int waveNumber) {
     spawner->bossTraits = def.bossTraits;
     spawner->difficulty = static_cast<EnemyDifficulty::AllDifficulty>(def.preset);
     if (!def.walkTo.empty()) spawner->walkTo = def.walkTo[static_cast<size_t>(i)];
+    if (def.summons) spawner->summons = HeldBackSpawners(*def.summons);
   }
+  return created;
 }
 
 // A wave's box: a see-through barrier across the street at the far end of its area, which keeps the
@@ -244,15 +263,20 @@ std::vector<std::string> MissingEnemyTemplates(const LevelDef& level, const std:
   std::vector<std::string> missing;
   for (size_t w = 0; w < level.waves.size(); ++w)
     for (size_t s = 0; s < level.waves[w].spawners.size(); ++s) {
-      const std::string& enemy = level.waves[w].spawners[s].enemy;
-      std::vector<std::string_view> needed{enemy};
-      if (enemy == kRandomEnemy) needed.assign(kEnemyNames.begin(), kEnemyNames.end());
-      for (std::string_view name : needed)
-        if (!engine::Templates::Exists(EnemyTemplateName(name))) {
-          missing.push_back(engine::Str(file, ": waves[", w, "].spawners[", s, "].enemy: no enemy template \"",
-                                        EnemyTemplateName(name), "\""));
-          break;
-        }
+      const SpawnerDef& spawner = level.waves[w].spawners[s];
+      std::vector<std::string> enemies{spawner.enemy};
+      if (spawner.summons)
+        for (const SpawnerDef& called : spawner.summons->spawners) enemies.push_back(called.enemy);
+      for (const std::string& enemy : enemies) {
+        std::vector<std::string_view> needed{enemy};
+        if (enemy == kRandomEnemy) needed.assign(kEnemyNames.begin(), kEnemyNames.end());
+        for (std::string_view name : needed)
+          if (!engine::Templates::Exists(EnemyTemplateName(name))) {
+            missing.push_back(engine::Str(file, ": waves[", w, "].spawners[", s, "].enemy: no enemy template \"",
+                                          EnemyTemplateName(name), "\""));
+            break;
+          }
+      }
     }
   return missing;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "combat/camera/camera_follow.h"
+#include "combat/enemies/call_enemy_on_health_change.h"
 #include "combat/enemies/enable_area_colliders.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
@@ -15,6 +16,7 @@
 #include "combat/enemies/enemy_spawner.h"
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/enemies/lerp_object.h"
+#include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
 #include "content/content.h"
 #include "content/level_fixture.h"
@@ -60,6 +62,13 @@ class LevelSceneTest : public testing::Test {
   ~LevelSceneTest() override { std::filesystem::remove_all(dir); }
 
   void Write(const char* name, const std::string& text) { std::ofstream(dir / name) << text; }
+  // The game's content, then the fixture level written as text in place of the game's levels, entered.
+  void EnterLevel(const std::string& text) {
+    Write("Level_2_3.json", text);
+    EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+    content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+  }
 
   testing_support::TestWorld t;
   std::filesystem::path dir;
@@ -283,10 +292,7 @@ class LevelWithNextSceneTest : public LevelSceneTest {
   void Enter(const std::string& nextScene) {
     std::string text = content_testing::kLevelText;
     text.replace(text.find(R"("maxCoinRewards")"), 0, R"("loadNewLevel": ")" + nextScene + R"(", )");
-    Write("Level_2_3.json", text);
-    EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
-    content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+    EnterLevel(text);
     t.StepSeconds(1.5);
   }
 };
@@ -323,10 +329,7 @@ class LevelWithWalksTest : public LevelSceneTest {
                  R"("moveTriggers": [{"center": [-1, 1, 0], "size": [1, 2, 8], "moveTo": [-7, 0, 0]}], )");
     text.replace(text.find(R"("positions": [[-5, 0, 1], [-6, 0, -1]])"), 0,
                  R"("walkTo": [[-4, 0, 1], [-5, 0, -1]], "tactic": "STANDSTILL", )");
-    Write("Level_2_3.json", text);
-    EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
-    content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
-    EXPECT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+    EnterLevel(text);
   }
 };
 
@@ -357,6 +360,38 @@ TEST_F(LevelWithWalksTest, AUnitWalkingIntoAMoveTriggerIsPutAtItsMarkersX) {
   t.Step(3);
   EXPECT_NEAR(hero->transform().position().x, -7, 0.2f);
   EXPECT_NEAR(hero->transform().position().z, 2, 0.2f) << "its depth is kept";
+}
+
+// The fixture level with a third fighter in the first wave who holds a punk back until it is hurt.
+class LevelWithSummonsTest : public LevelSceneTest {
+ protected:
+  LevelWithSummonsTest() {
+    std::string text = content_testing::kLevelText;
+    text.replace(text.find(R"({"enemy": "Character_PunkGuy", "preset": "NOVICE")"), 0,
+                 R"({"enemy": "Character_Gangster", "rank": 2, "positions": [[-3, 0, 0]],
+                     "summons": {"atHealth": 50, "waitAt": [-7, 0, 0],
+                                 "spawners": [{"enemy": "Character_PunkGuy", "positions": [[-6, 0, 2]]}]}}, )");
+    EnterLevel(text);
+    t.StepSeconds(1.5);
+  }
+};
+
+TEST_F(LevelWithSummonsTest, AHurtBossCallsTheEnemiesItHeldBackAndStepsBackToWait) {
+  auto* boss = engine::World::Current().FindObjectOfType<CallEnemyOnHealthChange>();
+  ASSERT_NE(boss, nullptr);
+  ASSERT_EQ(boss->enemies.size(), 1u);
+  GameObject* called = boss->enemies.front().Get();
+  ASSERT_NE(called, nullptr);
+  EXPECT_FALSE(called->activeSelf()) << "held back while the boss is unhurt";
+  for (const EnemyWave& wave : EnemyWaveSystem::ins->EnemyWaves)
+    for (const auto& slot : wave.EnemyList) EXPECT_NE(slot.Get(), called) << "the called belong to no wave";
+  boss->GetComponent<HealthSystem>()->CurrentHp = 40;
+  t.Step(2);
+  EXPECT_TRUE(called->activeSelf());
+  t.StepSeconds(5.5);
+  EXPECT_TRUE(boss->walkedBack);
+  EXPECT_NEAR(boss->transform().position().x, -7, 0.3f);
+  EXPECT_TRUE(boss->waiting) << "until the called are gone";
 }
 
 }  // namespace
