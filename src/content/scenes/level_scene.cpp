@@ -17,6 +17,7 @@
 #include "content/sandbox/fight_rig.h"
 #include "content/templates/projectile_content.h"
 #include "core/flow/game_manager.h"
+#include "core/flow/game_over_scrn.h"
 #include "engine/core/data_file.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -88,7 +89,9 @@ void CreateBossArena(const BossArenaDef& arena) {
 }
 
 void CreateGameManager(const LevelDef& level) {
-  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  GameObject* controller = GameObject::Create("GameManager");
+  auto* manager = controller->AddComponent<GameManager>();
+  controller->AddComponent<GameOverScrn>();
   manager->thisChapterNumber = level.chapter;
   manager->thisLevelNumber = level.level;
   manager->chapterToUnlockOnWin = level.chapterToUnlockOnWin;

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "combat/controls/input_manager.h"
+#include "combat/enemies/enemy_wave_system.h"
 #include "combat/units/health_system.h"
 #include "combat/units/unit_state.h"
 #include "content/scenes/shipped_level_fixture.h"
+#include "combat/weapons/projectile.h"
+#include "combat/weapons/weapon.h"
+#include "core/flow/game_manager.h"
 #include "core/saves/game_constants.h"
+#include "engine/core/clock.h"
 #include "engine/store/settings.h"
 
 namespace content_testing {
@@ -142,6 +150,108 @@ TEST_F(ShippedLevelTest, AnEnemysBlockEndsWithItsAnimationUnlessABlowCutsItShort
     }
     t.StepSeconds(0.6);
     EXPECT_EQ(enemy->enemyState, c.after) << (c.struckDuringBlock ? "struck" : "left alone");
+  }
+}
+
+TEST_F(ShippedLevelTest, TheHealthEventNamesABossAsABoss) {
+  Enter("Level_1_1");
+  EnemyAI* enemy = FirstEnemy();
+  ASSERT_NE(enemy, nullptr);
+  std::vector<bool> told;
+  const auto listening = HealthSystem::onHealthChange.Subscribe(
+      [&told](float, engine::GameObject*, bool isBoss) { told.push_back(isBoss); });
+  for (const bool boss : {false, true}) {
+    enemy->isBossAI = boss;
+    enemy->GetComponent<HealthSystem>()->SubstractHealth(1);
+  }
+  HealthSystem::onHealthChange.Unsubscribe(listening);
+  EXPECT_EQ(told, (std::vector<bool>{false, true}));
+}
+
+// The hero's last punch of its chain, a slow hit, struck at an enemy standing in front of it.
+class ShippedLevelBlowTest : public ShippedLevelTest {
+ protected:
+  void SetUp() override {
+    Enter("Level_1_1");
+    hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    enemy = StillEnemyAhead(*hero, 0.8f);
+    ASSERT_NE(enemy, nullptr);
+    enemy->GetComponent<HealthSystem>()->MaxHp = enemy->GetComponent<HealthSystem>()->CurrentHp = 1000;
+    t.Step();
+  }
+  void Strike() {
+    const DamageObject last = hero->PunchComboSet.front().combo.back();
+    ASSERT_TRUE(last.slowHit);
+    hero->doAttack(last, UNITSTATE::PUNCH, "Punch");
+    hero->CheckForHit();
+  }
+  PlayerCombat* hero = nullptr;
+  EnemyAI* enemy = nullptr;
+};
+
+TEST_F(ShippedLevelBlowTest, ASlowHitPausesTheFightOnlyWhileWavesRemain) {
+  Strike();
+  EXPECT_LT(engine::Time::TimeScale(), 0.2f) << "a wave in play";
+  t.StepSeconds(1);
+  ASSERT_EQ(engine::Time::TimeScale(), 1.0f);
+  EnemyWaveSystem::ins->currentWave = static_cast<int>(EnemyWaveSystem::ins->EnemyWaves.size());
+  Strike();
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "every wave done";
+}
+
+TEST_F(ShippedLevelBlowTest, ACountedHitOnAJumpingEnemyEndsTheCheckAndTheNextCheckStillCounts) {
+  const float rage = hero->rage;
+  const int score = GameManager::instance->score;
+  enemy->jumped = true;
+  Strike();
+  EXPECT_EQ(hero->rage, rage) << "not counted";
+  EXPECT_EQ(GameManager::instance->score, score);
+  EXPECT_TRUE(hero->canCountHit) << "the check ended before it was cleared";
+}
+
+TEST_F(ShippedLevelBlowTest, PunchesPressedInAFightFillTheRageAndFireTheBoost) {
+  // Nobody strikes back: a blow taken empties the meter.
+  for (const auto& handle : *EnemyManager::enemyList)
+    if (auto* other = handle.Get() ? handle.Get()->GetComponent<EnemyAI>() : nullptr) other->enableAI = false;
+  float most = 0;
+  for (int press = 0; press < 80 && !hero->isRageOn; ++press) {
+    InputManager::instance->OnTouchScreenInputEvent("Punch", BUTTONSTATE::PRESS);
+    t.Step();
+    InputManager::instance->OnTouchScreenInputEvent("Punch", BUTTONSTATE::RELEASE);
+    t.StepSeconds(0.4);
+    most = std::max(most, hero->rage);
+  }
+  EXPECT_GT(most, 10) << "counted hits fill the meter";
+  EXPECT_TRUE(hero->isRageOn) << "a full meter fires the boost";
+}
+
+TEST_F(ShippedLevelTest, AnEnemysWeaponLaunchesItsProjectileWithItsDamageAndWear) {
+  struct Case {
+    const char* weapon;
+    bool keptInHand;
+  };
+  for (const Case c : {Case{"Pistol", true}, Case{"Grenade", false}}) {
+    Enter("Level_1_1");
+    EnemyAI* enemy = FirstEnemy();
+    ASSERT_NE(enemy, nullptr);
+    auto weapon = std::make_shared<Weapon>();
+    weapon->weaponName = c.weapon;
+    weapon->weaponToSpawnOnDestroy = "ProjectileBulletAI";
+    weapon->timesToUse = 2;
+    enemy->equipWeapon(weapon);
+    const int damage = weapon->damageObject.damage;
+    enemy->animator->SpawnProjectile("ProjectileBulletAI");
+    engine::GameObject* shot = engine::GameObject::Find("ProjectileBulletAI(Clone)");
+    ASSERT_NE(shot, nullptr) << c.weapon;
+    const Projectile* projectile = shot->GetComponent<Projectile>();
+    EXPECT_TRUE(projectile->isAIProjectile && projectile->ignoreEnemyLayer);
+    EXPECT_EQ(projectile->aiDamage, damage);
+    ASSERT_TRUE(projectile->damage);
+    EXPECT_EQ(projectile->damage->damage, damage * GameConstants::curWeaponMultiplier.Get());
+    EXPECT_EQ(static_cast<int>(projectile->direction), enemy->currentDirection);
+    EXPECT_EQ(weapon->timesToUse, 1) << "a shot spends a use";
+    EXPECT_EQ(enemy->currentWeapon != nullptr, c.keptInHand) << c.weapon;
   }
 }
 
