@@ -8,6 +8,7 @@
 #include "combat/units/figure_poser.h"
 #include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
+#include "combat/units/state_machine_functions.h"
 #include "combat/units/time_to_live.h"
 #include "combat/units/unit_animator.h"
 #include "combat/weapons/projectile.h"
@@ -155,7 +156,11 @@ void AddModel(engine::GameObject& root, EnemyAI& ai, const Controller& controlle
   // The body faces along z by its facing's sign, the figure along its own z: a quarter turn puts the
   // figure's front along the world x it fights on.
   model->transform().SetLocalEulerAngles({0, 90, 0});
-  model->AddComponent<engine::Animator>(controller);
+  auto* animation = model->AddComponent<engine::Animator>(controller);
+  // A block ends with its animation: the unit is ready again (free to walk) once "Defend" has played.
+  auto blockEnd = std::make_shared<StateMachineFunctions>();
+  blockEnd->NotifyAnimatorOnFinish = true;
+  animation->AddBehaviour("Defend", std::move(blockEnd));
   auto* unit = model->AddComponent<UnitAnimator>();
   unit->DustEffectLand = kDustLandTemplate;
   unit->DustEffectJump = kDustJumpTemplate;
