@@ -9,11 +9,14 @@
 #include "combat/enemies/enemy_state_timeout.h"
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/hero/player_spawn_point.h"
-#include "combat/units/walkable_area.h"
 #include "combat/units/physics_layers.h"
+#include "combat/units/walkable_area.h"
 #include "content/data/enemy_names.h"
 #include "content/sandbox/fight_rig.h"
+#include "content/scenes/level_objects.h"
+#include "content/templates/catalogue_content.h"
 #include "content/templates/projectile_content.h"
+#include "core/catalogue/inventory.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/data_file.h"
 #include "engine/core/game_object.h"
@@ -62,6 +65,9 @@ void CreateZone(const ZoneDef& zone, const char* name, const char* tag) {
 }
 
 void CreateGameManager(const LevelDef& level) {
+  // A level started on its own, without the start-up, brings the catalogue its controller makes
+  // the level's pool from.
+  if (!Inventory::instance) CreateInventory();
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   manager->thisChapterNumber = level.chapter;
   manager->thisLevelNumber = level.level;
@@ -240,6 +246,7 @@ void BuildLevel(const LevelDef& level) {
   for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);
   for (const PlacedTemplateDef& pickup : level.pickups)
     engine::Templates::Instantiate(pickup.templateName, pickup.position);
+  BuildLevelObjects(level.objects);
 }
 
 std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levelsDir, const LevelRefs& refs) {

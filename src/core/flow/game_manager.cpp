@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <string>
 
-#include "core/online/ads_manager.h"
+#include "combat/pickups/collectable_coin.h"
 #include "core/audio/audio_manager.h"
+#include "core/catalogue/inventory.h"
 #include "core/developer/developer_mode.h"
-#include "core/online/events_helper.h"
-#include "core/saves/game_constants.h"
-#include "engine/input/input.h"
 #include "core/flow/level_load.h"
 #include "core/flow/loading.h"
 #include "core/flow/score_manager.h"
+#include "core/online/ads_manager.h"
+#include "core/online/events_helper.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/scene/templates.h"
 
 void GameManager::Awake() {
   instance = this;
@@ -22,6 +25,9 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   if (Loading* loading = Loading::instance.Get()) engine::Destroy(&loading->gameObject());
+  // The level's pool of coins, coin bundles, hit effects and broken crates.
+  if (const Inventory* catalogue = Inventory::instance.Get())
+    engine::Templates::Instantiate(catalogue->objectPool);
   GameConstants::UpdateGameDifficulty();
   EventsHelper::LogEventOnce(StartEventName(thisChapterNumber, thisLevelNumber));
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMusic(AudioManager::AllMusics::INGAME);
@@ -81,6 +87,7 @@ void GameManager::WinLevel() {
   if (gameOver) return;
   gameOver = true;
   NormalMusicSpeed();
+  CollectableCoin::CollectAll();
   if (GameConstants::GetLevelScore(thisChapterNumber, thisLevelNumber) < score)
     GameConstants::SetLevelScore(thisChapterNumber, thisLevelNumber, score);
   const int earned = StarsForScore(score, maxPossibleScore);
