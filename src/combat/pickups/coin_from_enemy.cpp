@@ -34,7 +34,8 @@ void CoinFromEnemy::LateUpdate() {
   const auto* canvas = text->GetComponentInParent<engine::Canvas>();
   if (!rect || !canvas) return;
   const float shown = static_cast<float>(engine::Time::GameTime() - shownAt_) / kShowTime;
-  const engine::Vector3 over = transform().position() + engine::Vector3::up() * (kLabelRise * shown);
+  const engine::Vector3 over =
+      transform().position() + engine::Vector3::up() * (kLabelLift + kLabelRise * shown);
   const engine::Vector3 screen = camera->WorldToScreenPoint(over);
   text->SetEnabled(screen.z > 0);
   const float scale = canvas->scaleFactor();

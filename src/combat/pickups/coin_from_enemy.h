@@ -12,7 +12,8 @@ class UiText;
 class CoinFromEnemy : public engine::Component {
  public:
   static constexpr float kShowTime = 1;
-  static constexpr float kLabelRise = 0.6f;  // world units the label climbs while shown
+  static constexpr float kLabelLift = 0.45f;  // world units from the coins up to the label
+  static constexpr float kLabelRise = 0.6f;   // and how far it climbs while shown
 
   engine::Handle<engine::UiText> textMesh;  // on its own canvas under the bundle
   engine::RoutineHandle coroutine;          // the running hide routine

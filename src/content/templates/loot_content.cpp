@@ -54,7 +54,8 @@ GameObject* BuildCollectable(const char* name, Type type, Vector3 box) {
 GameObject* BuildCoin() {
   GameObject* root = BuildCollectable(kCoinTemplate, Type::COIN, {0.36f, 0.36f, 0.12f});
   // A disc standing face on to the camera.
-  AddPrimitivePart(*root, PrimitiveKind::Cylinder, {0.36f, 0.06f, 0.36f}, kGold, {}, {90, 0, 0});
+  AddPrimitivePart(*root, PrimitiveKind::Cylinder, {0.36f, 0.06f, 0.36f}, kGold, {}, {90, 0, 0},
+                   engine::MaterialLook::SelfLit);
   return root;
 }
 
@@ -78,7 +79,8 @@ GameObject* BuildCoinBundle() {
   GameObject* root = GameObject::Create(kEnemyCoinTemplate);
   for (int i = 0; i < 3; ++i)
     AddPrimitivePart(*root, PrimitiveKind::Cylinder, {0.3f, 0.05f, 0.3f}, kGold,
-                     {0.03f * static_cast<float>(i % 2), 0.06f * static_cast<float>(i), 0});
+                     {0.03f * static_cast<float>(i % 2), 0.06f * static_cast<float>(i), 0}, {},
+                     engine::MaterialLook::SelfLit);
   GameObject* canvas = GameObject::Create("Label", root);
   canvas->AddComponent<engine::Canvas>()->sortOrder = 5;
   GameObject* textObject = GameObject::Create("Count", canvas);
