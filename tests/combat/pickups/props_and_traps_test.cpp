@@ -91,6 +91,22 @@ TEST_F(PickupsLevelTest, AKillBoxKillsTheEnemiesItCatchesAndTheWaveStillAdvances
   EXPECT_EQ(Seen("PickupPan"), 0) << "anything else is cleared away";
 }
 
+TEST_F(PickupsLevelTest, AKillBoxThatRestartsOnTheHerosDeathLoadsTheLevelAgain) {
+  content::LevelObjectsDef objects;
+  objects.killBoxes = {{{{-1, 1, 2}, {1, 2, 1}}, true, false}};
+  content::BuildLevelObjects(objects);
+  t.Step();
+  const engine::Handle<GameManager> before = GameManager::instance;
+  hero->transform().SetPosition({-1, 0.2f, 2});
+  t.Step(3);
+  EXPECT_TRUE(hero->GetComponent<HealthSystem>()->isDead());
+  t.StepSeconds(3);
+  ASSERT_TRUE(GameManager::instance);
+  EXPECT_FALSE(before) << "the level was left";
+  EXPECT_EQ(GameManager::instance->thisChapterNumber, 1);
+  EXPECT_EQ(GameManager::instance->thisLevelNumber, 1);
+}
+
 TEST_F(PickupsLevelTest, ASwingTrapStartsLateAndKnocksDownWhoeverItHits) {
   content::LevelObjectsDef objects;
   const Vector3 heroAt = hero->transform().position();
