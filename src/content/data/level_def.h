@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "combat/enemies/boss_traits.h"
+#include "content/data/level_box.h"
+#include "content/data/level_objects_def.h"
 #include "engine/core/color.h"
 #include "engine/core/vector3.h"
 
@@ -20,17 +22,6 @@ inline constexpr const char* kEnemySpaceTag = "EnemySpace";
 inline constexpr const char* kGroundTag = "Ground";
 // Child of a "Death" zone where a revive puts the hero.
 inline constexpr const char* kReviveSpawnName = "Spawn";
-
-// An axis-aligned box in world units: its centre and full edge lengths.
-struct LevelBox {
-  engine::Vector3 center;
-  engine::Vector3 size{1, 1, 1};
-
-  engine::Vector3 min() const { return center - size * 0.5f; }
-  engine::Vector3 max() const { return center + size * 0.5f; }
-  bool Contains(engine::Vector3 p) const;
-  bool Contains(const LevelBox& inner) const;
-};
 
 // The look of a static solid: the primitive it is drawn with.
 enum class SolidShape { Box, Cylinder };
@@ -175,6 +166,7 @@ struct LevelDef {
   std::vector<MoveTriggerDef> moveTriggers;
   // The scene opened once the last wave is cleared, in place of a win; empty: the level is won.
   std::string loadNewLevel;
+  LevelObjectsDef objects;  // traps, props that break or move, and pick-ups that heal
 
   // "Level_" + chapter + "_" + level: the scene this level is built into.
   std::string SceneName() const;

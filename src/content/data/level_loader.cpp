@@ -6,6 +6,7 @@
 
 #include "content/data/catalogue_loader.h"
 #include "content/data/enemy_names.h"
+#include "content/data/level_objects_loader.h"
 #include "core/catalogue/catalogue_def.h"
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
@@ -39,13 +40,6 @@ constexpr EnumName<DialogSpeaker> kSpeakers[] = {{"PLAYER", DialogSpeaker::PLAYE
                                                  {"ACTION", DialogSpeaker::ACTION}};
 
 std::string Describe(Vector3 p) { return Str("(", p.x, ", ", p.y, ", ", p.z, ")"); }
-
-// Box fields written inline in the object that holds them: "center" and "size".
-void ReadBoxFields(DataReader& r, LevelBox& out) {
-  r.Required("center", out.center);
-  if (r.Required("size", out.size) && (out.size.x <= 0 || out.size.y <= 0 || out.size.z <= 0))
-    r.Error("size", "every edge must be longer than 0");
-}
 
 bool ReadBox(DataReader& r, LevelBox& out) {
   ReadBoxFields(r, out);
@@ -188,19 +182,6 @@ bool ReadBossArena(DataReader& r, BossArenaDef& out) {
   return r.Finish();
 }
 
-// Every check of a named place against the bounds, as "path: message".
-void CheckInside(const LevelDef& level, const std::string& path, Vector3 p, std::vector<std::string>& out) {
-  if (!level.bounds.Contains(p))
-    out.push_back(Str(path, ": ", Describe(p), " lies outside the level bounds"));
-}
-
-void CheckInside(const LevelDef& level, const std::string& path, const LevelBox& box,
-                 std::vector<std::string>& out) {
-  if (!level.bounds.Contains(box))
-    out.push_back(Str(path, ": the box from ", Describe(box.min()), " to ", Describe(box.max()),
-                      " does not lie inside the level bounds"));
-}
-
 // A boss's summons: one boss, each summoned spawner with its positions inside the level, none
 // summoning in turn.
 void CheckSummons(const LevelDef& level, const std::string& at, const SpawnerDef& spawner,
@@ -257,6 +238,24 @@ std::string StemOf(const std::string& file) { return std::filesystem::path(file)
 
 }  // namespace
 
+void CheckInside(const LevelDef& level, const std::string& path, Vector3 p, std::vector<std::string>& out) {
+  if (!level.bounds.Contains(p))
+    out.push_back(Str(path, ": ", Describe(p), " lies outside the level bounds"));
+}
+
+void CheckInside(const LevelDef& level, const std::string& path, const LevelBox& box,
+                 std::vector<std::string>& out) {
+  if (!level.bounds.Contains(box))
+    out.push_back(Str(path, ": the box from ", Describe(box.min()), " to ", Describe(box.max()),
+                      " does not lie inside the level bounds"));
+}
+
+void ReadBoxFields(DataReader& r, LevelBox& out) {
+  r.Required("center", out.center);
+  if (r.Required("size", out.size) && (out.size.x <= 0 || out.size.y <= 0 || out.size.z <= 0))
+    r.Error("size", "every edge must be longer than 0");
+}
+
 LevelRefs LevelRefs::ForData(const std::filesystem::path& dataDir) {
   LevelRefs refs;
   std::set<std::string> names;
@@ -297,6 +296,7 @@ bool ReadLevel(DataReader& r, LevelDef& out, const LevelRefs& refs) {
   if (r.Object("bossArena", arena, ReadBossArena)) out.bossArena = std::move(arena);
   r.Text("loadNewLevel", out.loadNewLevel, Presence::Optional);
   r.Array("moveTriggers", out.moveTriggers, ReadMoveTrigger);
+  ReadLevelObjects(r, out.objects);
   const std::string stem = StemOf(r.file());
   if (numbered && stem.starts_with("Level_") && stem != out.SceneName())
     r.Error("", Str("chapter, level: the file name says ", stem, " but the file holds ", out.SceneName()));
@@ -339,6 +339,7 @@ std::vector<std::string> CheckLevelGeometry(const LevelDef& level) {
     CheckInside(level, Str("moveTriggers[", m, "]"), level.moveTriggers[m].box, out);
     CheckInside(level, Str("moveTriggers[", m, "].moveTo"), level.moveTriggers[m].moveTo, out);
   }
+  for (std::string& problem : CheckLevelObjects(level)) out.push_back(std::move(problem));
   return out;
 }
 

@@ -11,11 +11,14 @@
 #include "combat/enemies/enemy_state_timeout.h"
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/hero/player_spawn_point.h"
-#include "combat/units/walkable_area.h"
 #include "combat/units/physics_layers.h"
+#include "combat/units/walkable_area.h"
 #include "content/data/enemy_names.h"
 #include "content/sandbox/fight_rig.h"
+#include "content/scenes/level_objects.h"
+#include "content/templates/catalogue_content.h"
 #include "content/templates/projectile_content.h"
+#include "core/catalogue/inventory.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/game_over_scrn.h"
 #include "core/flow/level_init.h"
@@ -90,6 +93,9 @@ void CreateBossArena(const BossArenaDef& arena) {
 }
 
 void CreateGameManager(const LevelDef& level) {
+  // A level started on its own, without the start-up, brings the catalogue its controller makes
+  // the level's pool from.
+  if (!Inventory::instance) CreateInventory();
   GameObject* controller = GameObject::Create("GameManager");
   auto* manager = controller->AddComponent<GameManager>();
   controller->AddComponent<GameOverScrn>();
@@ -302,6 +308,7 @@ void BuildLevel(const LevelDef& level) {
   for (const MoveTriggerDef& trigger : level.moveTriggers) CreateMoveTrigger(trigger);
   for (const PlacedTemplateDef& pickup : level.pickups)
     engine::Templates::Instantiate(pickup.templateName, pickup.position);
+  BuildLevelObjects(level.objects);
 }
 
 std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levelsDir, const LevelRefs& refs) {
