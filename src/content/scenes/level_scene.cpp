@@ -12,6 +12,7 @@
 #include "combat/units/walkable_area.h"
 #include "combat/units/physics_layers.h"
 #include "content/data/enemy_names.h"
+#include "content/scenes/developer_panel.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/templates/projectile_content.h"
 #include "core/flow/game_manager.h"
@@ -249,6 +250,7 @@ void BuildLevel(const LevelDef& level) {
   for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);
   for (const PlacedTemplateDef& pickup : level.pickups)
     engine::Templates::Instantiate(pickup.templateName, pickup.position);
+  BuildDeveloperPanel();
 }
 
 std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levelsDir, const LevelRefs& refs) {

@@ -5,6 +5,7 @@
 #include "combat/units/physics_layers.h"
 #include "content/data/catalogue_loader.h"
 #include "content/templates/pick_up_content.h"
+#include "core/developer/coin_developer_key.h"
 #include "core/catalogue/hero_customise.h"
 #include "core/catalogue/hero_upgrade.h"
 #include "core/catalogue/inventory.h"
@@ -60,6 +61,7 @@ void RegisterPool() {
     pool->objPrefabHitEffect = kHitEffectTemplate;
     pool->destroyedCrate = kDestroyedCrateTemplate;
     pool->suicideBomb = kSuicideBombTemplate;
+    root->AddComponent<CoinDeveloperKey>();
     return root;
   });
   for (const char* name : {kCoinTemplate, kEnemyCoinTemplate, kHitEffectTemplate, kDestroyedCrateTemplate,
