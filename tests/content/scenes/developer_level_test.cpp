@@ -9,8 +9,8 @@
 #include "combat/hero/player_combat.h"
 #include "combat/hero/player_movement.h"
 #include "combat/units/health_system.h"
-#include "content/content.h"
 #include "content/data/enemy_names.h"
+#include "content/level_fixture.h"
 #include "content/templates/catalogue_content.h"
 #include "core/developer/developer_mode.h"
 #include "core/developer/fps_counter.h"
@@ -20,8 +20,6 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
-#include "engine/physics/bullet_physics_world.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "support/test_world.h"
@@ -38,15 +36,12 @@ class DeveloperLevelTest : public testing::Test {
   void SetUp() override {
     if (!DeveloperMode::compiledIn) GTEST_SKIP() << "a build without the developer aids";
     DeveloperMode::SetEnabled(true);
-    engine::BulletPhysicsWorld::Install(t.world());
     auto source = std::make_unique<engine::ScriptedInput>();
     script = source.get();
     engine::InputSystem::Install(t.world(), std::move(source));
-    ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Level_1_1"));
-    t.StepSeconds(1.5);  // the first wave is out
-    GameObject* hero = GameObject::FindWithTag("Player");
+    GameObject* hero = content_testing::LoadShippedLevel(t, "Level_1_1");
     ASSERT_NE(hero, nullptr);
+    t.StepSeconds(1.5);  // the first wave is out
     combat = hero->GetComponent<PlayerCombat>();
     health = hero->GetComponent<HealthSystem>();
   }

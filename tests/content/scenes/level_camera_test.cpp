@@ -5,12 +5,10 @@
 
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/units/health_system.h"
-#include "content/content.h"
+#include "content/level_fixture.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/bullet_physics_world.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scene_manager.h"
 #include "support/test_world.h"
 
 namespace {
@@ -22,12 +20,9 @@ using engine::Vector3;
 class LevelCameraTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::BulletPhysicsWorld::Install(t.world());
-    ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Level_1_1"));
+    hero = content_testing::LoadShippedLevel(t, "Level_1_1");
+    ASSERT_TRUE(hero);
     t.StepSeconds(1.2);
-    hero = GameObject::FindWithTag("Player");
-    ASSERT_NE(hero, nullptr);
   }
   // Where the hero's middle is across the screen, 0 at the left edge and 1 at the right.
   float AcrossScreen() const {
