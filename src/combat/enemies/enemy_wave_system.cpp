@@ -139,7 +139,6 @@ engine::Routine EnemyWaveSystem::LevelComplete() {
   // level can always be won.
   gameObject().SetActive(false);
   if (auto* walker = engine::World::Current().FindObjectOfType<HeroMotion>()) walker->StartAutoWalk();
-  if (auto* follow = engine::World::Current().FindObjectOfType<CameraFollow>()) follow->SetEnabled(false);
   Invoke("ShowWin", 2);
 }
 
