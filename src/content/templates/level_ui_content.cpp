@@ -32,7 +32,7 @@ engine::GameObject* BuildLevelUi() {
   hub->pauseUI = MakeFullScreen("PauseScreen", screens)->gameObject().AddComponent<UIPause>();
   hub->skipUI = MakeFullScreen("SkipScreen", screens)->gameObject().AddComponent<UISkip>();
   hub->reviveUI = BuildReviveScreen(*screens);
-  hub->winUI = BuildWinScreen(*screens);
+  hub->winUI = BuildWinScreen(*screens, *hub);
   hub->loseUI = BuildLoseScreen(*screens, *hub);
   hub->powerUpUI = BuildPowerUpPanel(*screens);
   return root;

@@ -14,6 +14,7 @@
 #include "core/flow/score_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "screens/hub/ui_manager.h"
 
 void GameManager::Awake() {
   instance = this;
@@ -29,6 +30,8 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+  if (gameOver)
+    if (UIManager* hub = UIManager::instance.Get()) hub->ShowInGameControls(false);
   if (DeveloperMode::enabled() && engine::Input::GetKeyDown(engine::Key::W))
     StartCoroutine(LevelLoad::Run(thisChapterNumber, thisLevelNumber), "Reload");
 }
@@ -81,6 +84,11 @@ void GameManager::WinLevel() {
   if (gameOver) return;
   gameOver = true;
   NormalMusicSpeed();
+  if (UIManager* hub = UIManager::instance.Get()) {
+    hub->UpdateCoins();
+    hub->UpdateGems();
+    hub->UpdateWinScreen();
+  }
   if (GameConstants::GetLevelScore(thisChapterNumber, thisLevelNumber) < score)
     GameConstants::SetLevelScore(thisChapterNumber, thisLevelNumber, score);
   const int earned = StarsForScore(score, maxPossibleScore);
@@ -104,6 +112,7 @@ void GameManager::LoseLevel() {
   if (count >= GameConstants::levelToLoseForUpgradePopup) {
     engine::Log::Info("Showing upgrade popup");
     GameConstants::SetLevelLoseCount(thisChapterNumber, thisLevelNumber, 0);
+    if (UIManager* hub = UIManager::instance.Get()) hub->UpdateLoseScreen();
   }
   gameOver = true;
 }
