@@ -15,6 +15,8 @@
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
+#include "screens/hub/ui_game.h"
+#include "screens/hub/ui_manager.h"
 
 namespace {
 void PlaySound(AudioManager::AllSounds sound) {
@@ -195,6 +197,8 @@ void PlayerCombat::PlayHeartBeat() {
 
 void PlayerCombat::RevivePlayer() {
   rage = 0;
+  UIManager* hub = UIManager::instance.Get();
+  if (hub) hub->ShowInGameControls(false);
   const int revives = GameManager::instance ? GameManager::instance->reviveCount : 0;
   if (revives <= 0) PlaySound(AudioManager::AllSounds::REVIVE);
   if (reviveSpawnPoint) {
@@ -202,6 +206,7 @@ void PlayerCombat::RevivePlayer() {
     if (rb) rb->SetVelocity(engine::Vector3::zero());
   }
   isRevivingPlayer = true;
+  if (hub) hub->ShowCountdown(true);
   // The registry was emptied at the death; the surviving enemies are registered again so that
   // grabs, ground attacks and the calls below reach them.
   EnemyManager::RebuildFromScene();
@@ -237,8 +242,15 @@ engine::Routine PlayerCombat::DelayRevive() {
 
 void PlayerCombat::EnableAllAI() {
   engine::Log::Info("Enable all ai");
+  UIManager* hub = UIManager::instance.Get();
+  if (hub)
+    if (UIGame* hud = hub->GameUI()) hud->Refresh();
   knocked = false;
   isInvincible = false;
+  if (hub) {
+    hub->ShowInGameControls(true);
+    hub->ShowCountdown(false);
+  }
   EnemyManager::SetAllEnemyAIs(true, true);
   EnableAllAIBosses();
 }

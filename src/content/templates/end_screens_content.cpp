@@ -100,6 +100,7 @@ engine::Slider* CountdownBar(GameObject* parent, Vector2 at) {
 UIRevive* BuildReviveScreen(GameObject& canvas) {
   GameObject* screen = Screen("ReviveScreen", canvas, true);
   auto* revive = screen->AddComponent<UIRevive>();
+  revive->ListenForDeath();
   GameObject* panel = Panel(screen, {0, -20}, {1000, 680});
   TermLabel("Title", panel, "revive/title", 76, {0, 230}, {900, 110});
   TermLabel("Hint", panel, "revive/hint", 38, {0, 130}, {900, 70});
@@ -176,6 +177,7 @@ UIWin* BuildWinScreen(GameObject& canvas, UIManager& hub) {
 UILose* BuildLoseScreen(GameObject& canvas, UIManager& hub) {
   GameObject* screen = Screen("LoseScreen", canvas, true);
   auto* lose = screen->AddComponent<UILose>();
+  lose->ListenForDeath();
   GameObject* panel = Panel(screen, {0, 0}, {1200, 760});
   TermLabel("Title", panel, "lose/title", 80, {0, 270}, {1100, 110});
   UiText* message = TermLabel("Message", panel, "lose/message", 44, {0, 120}, {1000, 160});

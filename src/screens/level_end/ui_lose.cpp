@@ -25,7 +25,7 @@ void UILose::RegisterMethods(engine::MethodTable& m) {
   m.Add("OnClickUpgradeButton", &UILose::OnClickUpgradeButton);
 }
 
-void UILose::Awake() {
+void UILose::ListenForDeath() {
   PlayerCombat::onDeathScreen.Subscribe(this, [this](bool revive) {
     if (revive) return;
     UIManager* hub = UIManager::instance.Get();

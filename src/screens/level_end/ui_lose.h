@@ -16,8 +16,9 @@ class UILose : public engine::Component {
   float delay = 0, delayValue = 0.05f;
 
   static void RegisterMethods(engine::MethodTable& m);
-  // Listens for the hero's death screen when no revive is offered.
-  void Awake() override;
+  // From now on the hero's death screen without a revive opens this screen; called once by the
+  // builder, since the screen is hidden before it first wakes.
+  void ListenForDeath();
 
   // Opens the screen with its buttons popping in, and counts the loss.
   void OnEnterAnimation();

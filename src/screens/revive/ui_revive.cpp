@@ -35,7 +35,7 @@ void UIRevive::RegisterMethods(engine::MethodTable& m) {
   m.Add("OnClickGemsButton", &UIRevive::OnClickGemsButton);
 }
 
-void UIRevive::Awake() {
+void UIRevive::ListenForDeath() {
   PlayerCombat::onDeathScreen.Subscribe(this, [this](bool revive) {
     if (!revive) return;
     UIManager* hub = UIManager::instance.Get();
@@ -43,6 +43,9 @@ void UIRevive::Awake() {
     hub->DisableAllScreens();
     OnEnterAnimation();
   });
+}
+
+void UIRevive::Awake() {
   AdsManager::RegisterRewardHandler(AdsManager::RewardTarget::Revive, *this, [this] { OnAdSucessfull(); });
 }
 
@@ -153,8 +156,8 @@ void UIRevive::OnAdSucessfull() {
   ToggleObject(false);
   GameConstants::currentScene = GameConstants::AllScreens::NONE;
   if (hub) hub->ShowInGameControls(false);
-  // The resume countdown that the revive shows brings the time back.
-  engine::Time::SetTimeScale(0);
+  // The resume countdown that the revive shows brings the time back; without one, time runs on.
+  if (hub && hub->countdownGO) engine::Time::SetTimeScale(0);
   if (auto* hero = engine::World::Current().FindObjectOfType<PlayerCombat>()) hero->RevivePlayer();
 }
 

@@ -37,8 +37,11 @@ class UIRevive : public engine::Component {
   engine::Handle<UIManager> uimanager;
 
   static void RegisterMethods(engine::MethodTable& m);
-  // Listens for the hero's death screen and registers for the revive video's reward.
+  // Registers for the revive video's reward.
   void Awake() override;
+  // From now on the hero's death screen that offers the revive opens this screen; called once by the
+  // builder, since the screen is hidden before it first wakes.
+  void ListenForDeath();
   // Runs on the countdown when the player is back from a video that did not pay out.
   void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
