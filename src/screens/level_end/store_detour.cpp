@@ -25,9 +25,10 @@ void StoreDetour::Begin(const std::string& storeType, const std::string& from, s
 
 void StoreDetour::Watch() {
   if (engine::SceneManager::GetSceneByName(kStoreScene).valid()) return;
+  // Still under way while the interface comes back, so its screens can tell a return from an opening.
+  if (UIManager* hub = UIManager::instance.Get()) hub->ToggleGameObect(true);
   const std::function<void()> onReturn = std::move(onReturn_);
   End();
-  if (UIManager* hub = UIManager::instance.Get()) hub->ToggleGameObect(true);
   if (onReturn) onReturn();
 }
 

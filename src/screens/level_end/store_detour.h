@@ -24,6 +24,7 @@ class StoreDetour {
   // store scene on top; onReturn runs after the store has gone. Nothing (logged) without a scene
   // loader, and nothing while a trip is under way.
   void Begin(const std::string& storeType, const std::string& from, std::function<void()> onReturn);
+  // From Begin until the return step has started (the interface is shown again while still under way).
   bool underWay() const { return hook_ != 0; }
 
  private:

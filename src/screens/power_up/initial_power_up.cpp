@@ -58,6 +58,8 @@ void InitialPowerUp::Awake() {
 }
 
 void InitialPowerUp::OnEnable() {
+  // The interface coming back from the store finds the shortage page as it was left.
+  if (store_.underWay()) return;
   Show(coinGemObject, false);
   Show(notEnoughWeapon, false);
   Show(notEnoughRage, false);

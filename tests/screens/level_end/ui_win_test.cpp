@@ -83,10 +83,11 @@ TEST_F(WinTest, AVideoThatEndsAfterThePlayerLeftPaysNothing) {
   t.StepSeconds(0.5);
   Click(win().adButtonGameObject);
   Click(win().chapterButtonGameObject);
-  t.StepSeconds(2.5);
-  EXPECT_FALSE(win().rewardDoubled());
-  EXPECT_EQ(GameConstants::coins, coinsBefore + 10);
   EXPECT_EQ(GameConstants::currentScene.Get(), Screen::NONE);
+  t.StepSeconds(2.5);  // the video ends while the chapter select loads
+  EXPECT_EQ(GameConstants::coins, coinsBefore + 10);
+  EXPECT_EQ(GameConstants::gems, gemsBefore + 3);
+  EXPECT_TRUE(engine::SceneManager::GetSceneByName("ChapterSelect").valid());
 }
 
 TEST_F(WinTest, NextLeadsToTheLevelTheWinUnlockedAfterTheGainsWait) {

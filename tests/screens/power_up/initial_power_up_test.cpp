@@ -62,7 +62,7 @@ TEST_F(PowerUpTest, TakingTheLastWeaponArmsTheHeroAndTheNextTapOpensTheShortageP
 
 struct GemCase {
   int gems;
-  bool bought;
+  bool bought;  // else the store opens over the level
   int gemsAfter;
 };
 class RageWithGemsTest : public PowerUpTest, public ::testing::WithParamInterface<GemCase> {};
@@ -76,8 +76,19 @@ TEST_P(RageWithGemsTest, ARageBoostCostsThreeGemsAndIsNotSoldForLess) {
   Click(PageButton(panel().notEnoughRage, "BuyButton"));
   EXPECT_EQ(GameConstants::gotStartUpBoost.Get(), c.bought);
   EXPECT_EQ(GameConstants::gems, c.gemsAfter);
-  EXPECT_EQ(Open(), !c.bought);
   EXPECT_EQ(GameConstants::BoostCount, 0);
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("Store").valid(), !c.bought);
+  if (c.bought) {
+    EXPECT_FALSE(Open());
+    return;
+  }
+  EXPECT_EQ(GameConstants::storeType.Get(), "gems");
+  EXPECT_FALSE(hub().gameObject().activeSelf()) << "the level's interface makes way for the store";
+  engine::SceneManager::UnloadScene("Store");
+  t.Step(2);
+  EXPECT_TRUE(hub().gameObject().activeSelf()) << "back from the store";
+  EXPECT_TRUE(Open());
+  EXPECT_TRUE(panel().notEnoughRage->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, RageWithGemsTest,
