@@ -48,4 +48,40 @@ void LayoutThousandMixedLines(benchmark::State& state) {
 }
 BENCHMARK(LayoutThousandMixedLines)->Unit(benchmark::kMillisecond);
 
+// A dialog-sized paragraph per language family, wrapped into a narrow box: shaping, direction and
+// line breaking together.
+const std::vector<std::string>& Paragraphs() {
+  static const std::vector<std::string> paragraphs = {
+      "The gang boss is waiting on the roof. Beat his guards, pick up the pipe by the door and "
+      "hit him before the timer runs out to earn 3 stars and 500 coins.",
+      "ينتظرك زعيم العصابة على السطح. اهزم حراسه والتقط الأنبوب عند الباب واضربه قبل انتهاء "
+      "الوقت لتربح 3 نجوم و500 عملة في المستوى 12.",
+      "หัวหน้าแก๊งรออยู่บนดาดฟ้า เอาชนะลูกน้องของเขา หยิบท่อเหล็กข้างประตูแล้วโจมตีเขาก่อนหมดเวลา "
+      "เพื่อรับ 3 ดาวและ 500 เหรียญ",
+      "ギャングのボスが屋上で待っている。手下を倒し、ドアのそばのパイプを拾って、時間切れになる前に"
+      "ボスを倒せば星3つと500コインがもらえる。",
+  };
+  return paragraphs;
+}
+
+void LayoutWrappedParagraphs(benchmark::State& state) {
+  engine::FreeTypeTextShaper shaper;
+  engine::TextStyle style;
+  style.wrapWidth = 360;
+  for (const std::string& paragraph : Paragraphs()) shaper.Layout(paragraph, style);
+  int lines = 0;
+  for (auto _ : state) {
+    for (const std::string& paragraph : Paragraphs()) {
+      engine::TextLayout layout = shaper.Layout(paragraph, style);
+      lines += layout.lineCount;
+      benchmark::DoNotOptimize(layout);
+    }
+  }
+  state.counters["paragraphs/s"] = benchmark::Counter(
+      static_cast<double>(Paragraphs().size() * state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["lines/paragraph"] =
+      static_cast<double>(lines) / static_cast<double>(Paragraphs().size() * state.iterations());
+}
+BENCHMARK(LayoutWrappedParagraphs)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -83,6 +83,10 @@ void Services::Install(engine::World& world, const CommandLine& commandLine, boo
   ui.SetTextShaper(textShaper.get());
   auto& translations = world.SetService<engine::Translations>(std::make_unique<engine::Translations>());
   translations.LoadFolder((content::DataFolder() / "i18n").string());
+  // Han characters take the glyph forms of the interface language's region.
+  translations.languageChanged.Subscribe(
+      [&translations, shaper = textShaper.get()] { shaper->SetLanguage(translations.currentLanguageCode()); });
+  textShaper->SetLanguage(translations.currentLanguageCode());
   InstallAudio(world, windowed);
   if (windowed) {
     auto input = std::make_unique<engine::SdlInput>();

@@ -8,6 +8,7 @@
 #include "content/data/level_loader.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/scenes/boot_scene.h"
+#include "content/scenes/language_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu_scenes.h"
@@ -46,6 +47,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   RegisterBootScene(dataDir);
   RegisterLoadingScene();
   RegisterMenuScenes();
+  RegisterLanguageScene();
   RegisterStoreLinkScenes();
   // Levels last: their references are checked against the templates registered above. A level with
   // problems logs them and gets no scene.

@@ -24,16 +24,16 @@ struct MenuPlaceholder {
   const char* scene;
   const char* title;
   const char* backTo;
-  bool play = false;  // offers the chosen level of the current chapter
+  bool play = false;      // offers the chosen level of the current chapter
+  bool language = false;  // opens the language screen over it
 };
 
 constexpr MenuPlaceholder kMenus[] = {
-    {"MainMenu", "MAIN MENU", "Garage", true},
+    {"MainMenu", "MAIN MENU", "Garage", true, true},
     {"Garage", "GARAGE", "MainMenu"},
     {"ChapterSelect", "CHAPTER SELECT", "Garage", true},
     {"Store", "STORE", ""},
-    {"Settings", "SETTINGS", ""},
-    {"Language", "LANGUAGE", ""},
+    {"Settings", "SETTINGS", "", false, true},
     {"DailyLogin", "DAILY LOGIN", ""},
     {"MysteryBox", "MYSTERY BOX", ""},
     {"Reward", "REWARD", ""},
@@ -59,6 +59,10 @@ void BuildPlaceholder(const MenuPlaceholder& menu) {
   engine::GameObject* canvas = MakeCanvas(menu.scene, menu.backTo[0] ? 10 : 20);
   engine::GameObject* panel = MakeTitledPanel(canvas, menu.title);
   if (menu.play) MakeButton("PlayButton", panel, "PLAY", {0, 0})->onClick.AddListener(Play);
+  if (menu.language)
+    MakeButton("LanguageButton", panel, "LANGUAGE", {0, -165})->onClick.AddListener([] {
+      engine::SceneManager::LoadScene("Language", engine::LoadSceneMode::Additive);
+    });
   engine::Button* back = MakeButton("BackButton", panel, "BACK", {0, -330});
   const std::string backTo = menu.backTo;
   back->onClick.AddListener([screen = engine::Handle<engine::GameObject>(canvas), backTo] {

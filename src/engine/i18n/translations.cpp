@@ -12,6 +12,10 @@ namespace {
 
 using TermMap = std::map<std::string, std::string, std::less<>>;
 
+constexpr std::string_view kRightToLeftCodes[] = {"ar", "he", "fa", "ur"};
+// U+200F RIGHT-TO-LEFT MARK in UTF-8.
+const std::string kRightToLeftMark = "\xE2\x80\x8F";
+
 bool ReadTerms(DataReader& r, TermMap& terms) {
   for (std::string_view term : r.Keys()) {
     if (term.find_first_not_of(" \t\n") == std::string_view::npos) r.Error("", "a term needs a name");
@@ -164,10 +168,26 @@ bool Translations::TryGet(std::string_view term, std::string& text) const {
 std::string Translations::Get(std::string_view term) const {
   std::string text;
   if (TryGet(term, text)) return text;
+  const std::string* english = nullptr;
+  for (const auto& t : tables_)
+    if (auto it = t.terms.find(term); t.language == "English" && it != t.terms.end()) english = &it->second;
   std::string key = currentLanguage() + "\n" + std::string(term);
   if (reportedMissing_.insert(key).second)
-    Log::Warning(Str("translations: no term '", term, "' in '", currentLanguage(), "'"));
-  return std::string(term);
+    Log::Warning(Str("translations: no term '", term, "' in '", currentLanguage(), "'",
+                     english ? ", showing its English text" : ", showing the term"));
+  return english ? *english : std::string(term);
+}
+
+bool Translations::currentIsRightToLeft() const {
+  const std::string code = currentLanguageCode();
+  return std::any_of(std::begin(kRightToLeftCodes), std::end(kRightToLeftCodes), [&](std::string_view rtl) {
+    return code == rtl || (code.starts_with(rtl) && code.size() > rtl.size() && code[rtl.size()] == '-');
+  });
+}
+
+std::string Translations::GetForDisplay(std::string_view term) const {
+  std::string text = Get(term);
+  return currentIsRightToLeft() ? kRightToLeftMark + text : text;
 }
 
 }  // namespace engine

@@ -51,9 +51,14 @@ class Translations {
   // The current language's code ("en", "zh-TW"), empty when no language is loaded.
   std::string currentLanguageCode() const;
 
-  // The term's text in the current language; a missing term returns the term itself and is logged
-  // once per language.
+  // The term's text in the current language. A term the language lacks shows its English text, or
+  // the term itself when English lacks it too; each is logged once per language and term.
   std::string Get(std::string_view term) const;
+  // Get, ready to draw: in a language written right to left the text starts with a right-to-left
+  // mark, so its line reads right to left whatever it starts with (a number, a Latin name).
+  std::string GetForDisplay(std::string_view term) const;
+  // True when the current language is written right to left (Arabic, Hebrew, Persian, Urdu).
+  bool currentIsRightToLeft() const;
   // True and the text when the current language defines the term.
   bool TryGet(std::string_view term, std::string& text) const;
 

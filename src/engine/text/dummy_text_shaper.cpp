@@ -11,12 +11,15 @@ TextLayout DummyTextShaper::Layout(std::string_view utf8, const TextStyle& style
   const float advance = style.sizePx * 0.5f, lineHeight = style.sizePx * style.lineSpacing;
   float pen = 0;
   layout.lineCount = 1;
+  layout.lines.push_back({});
   for (size_t at = 0; at < utf8.size();) {
     const size_t cluster = at;
     const char32_t c = DecodeUtf8(utf8, at);
     if (c == U'\n') {
       pen = 0;
       ++layout.lineCount;
+      layout.lines.back().endGlyph = layout.glyphs.size();
+      layout.lines.push_back({layout.glyphs.size(), layout.glyphs.size(), false});
       continue;
     }
     PlacedGlyph glyph;
@@ -27,6 +30,7 @@ TextLayout DummyTextShaper::Layout(std::string_view utf8, const TextStyle& style
     pen += advance;
     layout.size.x = std::max(layout.size.x, pen);
   }
+  layout.lines.back().endGlyph = layout.glyphs.size();
   layout.size.y = layout.lineCount * lineHeight;
   return layout;
 }

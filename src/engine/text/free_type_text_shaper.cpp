@@ -1,14 +1,18 @@
 #include "engine/text/free_type_text_shaper.h"
 
 #include "engine/core/log.h"
+#include "engine/text/icu_text_analyzer.h"
 #include "engine/text/line_layout.h"
 #include "engine/text/paragraph_shaper.h"
 #include "engine/text/rich_text.h"
 
 namespace engine {
 
-FreeTypeTextShaper::FreeTypeTextShaper(std::string fontRoot)
-    : fonts_(std::make_unique<FontSet>(std::move(fontRoot))) {}
+FreeTypeTextShaper::FreeTypeTextShaper(std::string fontRoot, std::unique_ptr<TextAnalyzer> analyzer)
+    : fonts_(std::make_unique<FontSet>(std::move(fontRoot))), analyzer_(std::move(analyzer)) {
+  if (!analyzer_) analyzer_ = IcuTextAnalyzer::Create();
+  if (!analyzer_) analyzer_ = std::make_unique<SimpleTextAnalyzer>();
+}
 
 FreeTypeTextShaper::~FreeTypeTextShaper() = default;
 
@@ -30,7 +34,9 @@ TextLayout FreeTypeTextShaper::Layout(std::string_view utf8, const TextStyle& st
   if (fonts_->empty()) {
     if (!noFontReported_) Log::Error("text: no font could be opened; text is laid out without glyphs");
     noFontReported_ = true;
-    return metricsOnly_.Layout(utf8, style);
+    TextLayout measured = metricsOnly_.Layout(utf8, style);
+    measured.missingGlyphs = static_cast<int>(measured.glyphs.size());  // no font has any of them
+    return measured;
   }
   const RichText text = RichText::Parse(utf8, style.sizePx, style.richText);
   LineLayout lines(style, text, atlas_);
@@ -38,7 +44,7 @@ TextLayout FreeTypeTextShaper::Layout(std::string_view utf8, const TextStyle& st
     size_t end = text.plain.find('\n', start);
     if (end == std::string::npos) end = text.plain.size();
     const size_t contentEnd = end > start && text.plain[end - 1] == '\r' ? end - 1 : end;
-    lines.AddParagraph(ShapeParagraph(text, start, contentEnd, *fonts_, region_), start);
+    lines.AddParagraph(ShapeParagraph(text, start, contentEnd, *fonts_, region_, *analyzer_), start);
     if (end == text.plain.size()) break;
     start = end + 1;
   }
@@ -50,7 +56,7 @@ FontChoice FreeTypeTextShaper::FontFor(std::string_view utf8) {
   size_t end = 0;
   DecodeUtf8(utf8, end);
   const RichText text = RichText::Parse(utf8.substr(0, end), 16, false);
-  const ShapedParagraph paragraph = ShapeParagraph(text, 0, text.plain.size(), *fonts_, region_);
+  const ShapedParagraph paragraph = ShapeParagraph(text, 0, text.plain.size(), *fonts_, region_, *analyzer_);
   return paragraph.runs.empty() ? FontChoice{} : paragraph.runs.front().face->choice();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/text/line_layout.h"
 
+#include <unicode/ubidi.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,7 @@ namespace {
 constexpr float kAscent = 0.8f;
 
 bool BreakAfter(const ShapedParagraph& p, size_t i) {
-  return i + 1 < p.units.size() && CanBreakBetween(p.units[i].firstChar, p.units[i + 1].firstChar);
+  return i + 1 < p.units.size() && p.units[i + 1].breakBefore;
 }
 
 }  // namespace
@@ -49,21 +51,14 @@ std::vector<LineLayout::Fragment> LineLayout::VisualOrder(const ShapedParagraph&
     else
       fragments.back().unitEnd = u + 1;
   }
-  int highest = 0;
-  for (const Fragment& f : fragments) highest = std::max(highest, f.level);
-  for (int level = highest; level >= 1; --level) {
-    for (size_t i = 0; i < fragments.size();) {
-      if (fragments[i].level < level) {
-        ++i;
-        continue;
-      }
-      size_t j = i;
-      while (j < fragments.size() && fragments[j].level >= level) ++j;
-      std::reverse(fragments.begin() + static_cast<long>(i), fragments.begin() + static_cast<long>(j));
-      i = j;
-    }
-  }
-  return fragments;
+  // Reordered by their levels, as the bidirectional algorithm's rule L2 says.
+  std::vector<UBiDiLevel> levels;
+  for (const Fragment& f : fragments) levels.push_back(static_cast<UBiDiLevel>(f.level));
+  std::vector<int32_t> visual(fragments.size());
+  ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), visual.data());
+  std::vector<Fragment> ordered;
+  for (int32_t logical : visual) ordered.push_back(fragments[static_cast<size_t>(logical)]);
+  return ordered;
 }
 
 void LineLayout::PlaceLine(const ShapedParagraph& paragraph, size_t start, size_t unitBegin, size_t unitEnd) {
@@ -73,7 +68,7 @@ void LineLayout::PlaceLine(const ShapedParagraph& paragraph, size_t start, size_
     size = std::max(size, paragraph.runs[paragraph.units[u].run].sizePx);
   const float lineHeight = size * style_.lineSpacing;
   const float baseline = top_ + (lineHeight - size) * 0.5f + size * kAscent;
-  Line line{layout_.glyphs.size(), 0, 0};
+  Line line{{layout_.glyphs.size(), 0, paragraph.rightToLeft}, 0};
   float pen = 0;
   for (const Fragment& f : VisualOrder(paragraph, unitBegin, unitEnd)) {
     const ShapedRun& run = paragraph.runs[f.run];
@@ -85,7 +80,7 @@ void LineLayout::PlaceLine(const ShapedParagraph& paragraph, size_t start, size_
       pen += glyph.advance;
     }
   }
-  line.endGlyph = layout_.glyphs.size();
+  line.glyphs.endGlyph = layout_.glyphs.size();
   line.width = pen;
   lines_.push_back(line);
   top_ += lineHeight;
@@ -96,6 +91,8 @@ void LineLayout::PlaceGlyph(const ShapedRun& run, const RunGlyph& glyph, size_t 
   PlacedGlyph placed;
   placed.glyphId = glyph.glyphId;
   placed.cluster = text_.SourceOffset(start + glyph.cluster);
+  placed.rightToLeft = run.rightToLeft;
+  if (glyph.glyphId == 0) ++layout_.missingGlyphs;
   placed.rect = {pen, lineTop, glyph.advance, lineHeight};
   const AtlasGlyph& picture = atlas_.Get(*run.face, glyph.glyphId, static_cast<int>(std::lround(run.sizePx)));
   if (picture.page) {
@@ -116,7 +113,8 @@ TextLayout LineLayout::Finish() {
     const float shift = style_.align == TextAlign::Center  ? (box - line.width) * 0.5f
                         : style_.align == TextAlign::Right ? box - line.width
                                                            : 0.0f;
-    for (size_t g = line.firstGlyph; g < line.endGlyph; ++g) layout_.glyphs[g].rect.x += shift;
+    for (size_t g = line.glyphs.firstGlyph; g < line.glyphs.endGlyph; ++g) layout_.glyphs[g].rect.x += shift;
+    layout_.lines.push_back(line.glyphs);
   }
   layout_.size = {box, top_};
   layout_.lineCount = static_cast<int>(lines_.size());

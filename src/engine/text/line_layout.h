@@ -19,7 +19,7 @@ class LineLayout {
 
  private:
   struct Line {
-    size_t firstGlyph = 0, endGlyph = 0;
+    LaidOutLine glyphs;
     float width = 0;
   };
   struct Fragment {

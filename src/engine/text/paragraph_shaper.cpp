@@ -6,20 +6,11 @@ namespace engine {
 
 namespace {
 
-enum class Direction : uint8_t { Neutral, LeftToRight, RightToLeft };
-
 struct CharInfo {
   size_t byte = 0;  // in the paragraph
   char32_t c = 0;
   ScriptGroup group = ScriptGroup::Common;
-  Direction direction = Direction::Neutral;
 };
-
-Direction StrongDirection(char32_t c) {
-  if (IsRightToLeft(c)) return Direction::RightToLeft;
-  if (IsAsciiDigit(c) || ScriptGroupOf(c) != ScriptGroup::Common) return Direction::LeftToRight;
-  return Direction::Neutral;
-}
 
 std::vector<CharInfo> ReadChars(std::string_view paragraph) {
   std::vector<CharInfo> chars;
@@ -28,34 +19,14 @@ std::vector<CharInfo> ReadChars(std::string_view paragraph) {
     info.byte = at;
     info.c = DecodeUtf8(paragraph, at);
     info.group = ScriptGroupOf(info.c);
-    info.direction = StrongDirection(info.c);
     chars.push_back(info);
   }
   return chars;
 }
 
-bool BaseIsRightToLeft(const std::vector<CharInfo>& chars) {
-  for (const CharInfo& ch : chars)
-    if (ch.group != ScriptGroup::Common) return ch.direction == Direction::RightToLeft;
-  return false;
-}
-
-// Neutral characters take the direction of their neighbours when both agree, else the base
-// direction; characters of no script take the script of the text before them (or after, at the start).
-void ResolveNeutrals(std::vector<CharInfo>& chars, bool baseRtl) {
-  const Direction base = baseRtl ? Direction::RightToLeft : Direction::LeftToRight;
-  for (size_t i = 0; i < chars.size();) {
-    if (chars[i].direction != Direction::Neutral) {
-      ++i;
-      continue;
-    }
-    size_t j = i;
-    while (j < chars.size() && chars[j].direction == Direction::Neutral) ++j;
-    const Direction before = i > 0 ? chars[i - 1].direction : base;
-    const Direction after = j < chars.size() ? chars[j].direction : base;
-    for (size_t k = i; k < j; ++k) chars[k].direction = before == after ? before : base;
-    i = j;
-  }
+// Characters of no script (spaces, digits, punctuation) are drawn with the font of the text before
+// them, or after them at the start of the paragraph.
+void InheritScripts(std::vector<CharInfo>& chars) {
   ScriptGroup last = ScriptGroup::Common;
   for (CharInfo& ch : chars) {
     if (ch.group == ScriptGroup::Common)
@@ -89,8 +60,8 @@ void ShapeRun(std::string_view paragraph, size_t start, size_t end, ShapedRun& r
     run.glyphs.push_back({g.glyphId, g.cluster, g.advance * scale, g.xOffset * scale, g.yOffset * scale});
 }
 
-void AddUnits(std::string_view paragraph, size_t runIndex, const ShapedRun& run,
-              std::vector<TextUnit>& units) {
+void AddUnits(std::string_view paragraph, const ParagraphAnalysis& analysis, size_t runIndex,
+              const ShapedRun& run, std::vector<TextUnit>& units) {
   for (size_t i = 0; i < run.glyphs.size();) {
     TextUnit unit;
     unit.run = runIndex;
@@ -102,46 +73,42 @@ void AddUnits(std::string_view paragraph, size_t runIndex, const ShapedRun& run,
     size_t at = unit.byte;
     unit.firstChar = DecodeUtf8(paragraph, at);
     unit.space = IsBreakingSpace(unit.firstChar);
+    unit.breakBefore = analysis.breakBefore[unit.byte] != 0;
     units.push_back(unit);
   }
 }
 
 }  // namespace
 
-bool CanBreakBetween(char32_t before, char32_t after) {
-  if (IsBreakingSpace(after)) return false;
-  if (IsBreakingSpace(before)) return true;
-  if (IsNoBreakBefore(after) || IsNoBreakAfter(before)) return false;
-  return IsCjkWide(before) || IsCjkWide(after);
-}
-
 ShapedParagraph ShapeParagraph(const RichText& text, size_t start, size_t end, FontSet& fonts,
-                               std::optional<CjkRegion> region) {
+                               std::optional<CjkRegion> region, TextAnalyzer& analyzer) {
   ShapedParagraph result;
   const std::string_view paragraph = std::string_view(text.plain).substr(start, end - start);
   std::vector<CharInfo> chars = ReadChars(paragraph);
-  result.rightToLeft = BaseIsRightToLeft(chars);
-  ResolveNeutrals(chars, result.rightToLeft);
+  InheritScripts(chars);
+  ParagraphAnalysis analysis;
+  analyzer.Analyze(paragraph, analysis);
+  result.rightToLeft = analysis.rightToLeft;
   const CjkRegion cjk = RegionOf(chars, region);
   size_t runStart = 0;
   for (size_t i = 0; i < chars.size(); ++i) {
     const StyledSpan& span = text.SpanAt(start + chars[i].byte);
-    const bool rtl = chars[i].direction == Direction::RightToLeft;
+    const int level = analysis.levels[chars[i].byte];
+    const bool rtl = (level & 1) != 0;
     FontFace* face = nullptr;
     ShapedRun* current = result.runs.empty() ? nullptr : &result.runs.back();
-    const bool neutral = StrongDirection(chars[i].c) == Direction::Neutral;
-    if (neutral && current && current->face->HasChar(chars[i].c)) face = current->face;
+    const bool noScript = ScriptGroupOf(chars[i].c) == ScriptGroup::Common;
+    if (noScript && current && current->face->HasChar(chars[i].c)) face = current->face;
     if (!face) face = fonts.FaceFor(chars[i].c, chars[i].group, cjk, span.bold);
     if (!face) return result;
-    if (!current || current->face != face || current->rightToLeft != rtl || current->sizePx != span.sizePx) {
+    if (!current || current->face != face || current->level != level || current->sizePx != span.sizePx) {
       if (current) ShapeRun(paragraph, runStart, chars[i].byte, *current);
       runStart = chars[i].byte;
-      const int level = result.rightToLeft ? (rtl ? 1 : 2) : (rtl ? 1 : 0);
       result.runs.push_back({face, span.sizePx, rtl, level, {}});
     }
   }
   if (!result.runs.empty()) ShapeRun(paragraph, runStart, paragraph.size(), result.runs.back());
-  for (size_t r = 0; r < result.runs.size(); ++r) AddUnits(paragraph, r, result.runs[r], result.units);
+  for (size_t r = 0; r < result.runs.size(); ++r) AddUnits(paragraph, analysis, r, result.runs[r], result.units);
   return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/text/font_set.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_analyzer.h"
 
 namespace engine {
 
@@ -33,20 +34,19 @@ struct TextUnit {
   char32_t firstChar = 0;
   float advance = 0;
   bool space = false;
+  bool breakBefore = false;  // a line may start with this unit
 };
 
 // One paragraph (text between line breaks) itemised by script, font and direction, and shaped.
 struct ShapedParagraph {
   std::vector<ShapedRun> runs;  // in logical order
   std::vector<TextUnit> units;  // in logical order
-  bool rightToLeft = false;     // base direction, from the first strong character
+  bool rightToLeft = false;     // base direction
 };
 
-// Itemises and shapes plain bytes [start, end) of text; `region` is the language's CJK preference.
+// Itemises and shapes plain bytes [start, end) of text, with directions and line breaks from
+// `analyzer`; `region` is the language's CJK preference.
 ShapedParagraph ShapeParagraph(const RichText& text, size_t start, size_t end, FontSet& fonts,
-                               std::optional<CjkRegion> region);
-
-// True when a line may break between two neighbouring units with these first characters.
-bool CanBreakBetween(char32_t before, char32_t after);
+                               std::optional<CjkRegion> region, TextAnalyzer& analyzer);
 
 }  // namespace engine

@@ -27,6 +27,13 @@ struct PlacedGlyph {
   Rect uv;         // part of the atlas, 0..1
   uint32_t glyphId = 0;
   uint32_t cluster = 0;  // byte offset of the source character in the text
+  bool rightToLeft = false;  // part of a run read right to left
+};
+
+// One line of a layout: which glyphs it holds and which way it reads.
+struct LaidOutLine {
+  size_t firstGlyph = 0, endGlyph = 0;  // range of TextLayout::glyphs, in visual order
+  bool rightToLeft = false;             // the paragraph's base direction
 };
 
 // The result of laying out a text.
@@ -34,6 +41,8 @@ struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // in visual order, left to right per line
   Vector2 size;  // the box lines are aligned in (the wrap width, else the widest line), total height
   int lineCount = 0;
+  std::vector<LaidOutLine> lines;
+  int missingGlyphs = 0;  // characters no font has, drawn as the font's empty box
 };
 
 // Shapes and lays out UTF-8 text in any of the game's languages.

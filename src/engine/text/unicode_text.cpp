@@ -60,55 +60,6 @@ ScriptGroup ScriptGroupOf(char32_t c) {
   return ScriptGroup::Common;
 }
 
-bool IsRightToLeft(char32_t c) { return ScriptGroupOf(c) == ScriptGroup::Arabic || In(c, 0x590, 0x5FF); }
-
 bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || In(c, 0x2000, 0x200A); }
-
-bool IsCjkWide(char32_t c) { return IsHan(c) || IsKana(c) || In(c, 0x3000, 0x303F) || In(c, 0xFF00, 0xFF65); }
-
-bool IsNoBreakBefore(char32_t c) {
-  switch (c) {
-    case 0x3001:
-    case 0x3002:
-    case 0xFF0C:
-    case 0xFF0E:
-    case 0xFF01:
-    case 0xFF1F:
-    case 0x300D:
-    case 0x300F:
-    case 0xFF09:
-    case 0x3009:
-    case 0x300B:
-    case 0x3011:
-    case 0x30FC:
-    case 0xFF1A:
-    case 0xFF1B:
-    case U'!':
-    case U'?':
-    case U'.':
-    case U',':
-    case U')':
-    case U':':
-    case U';':
-      return true;
-    default:
-      return In(c, 0x3041, 0x3049) && (c % 2 == 1);  // small hiragana a, i, u, e, o
-  }
-}
-
-bool IsNoBreakAfter(char32_t c) {
-  switch (c) {
-    case 0x300C:
-    case 0x300E:
-    case 0xFF08:
-    case 0x3008:
-    case 0x300A:
-    case 0x3010:
-    case U'(':
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace engine

@@ -15,15 +15,9 @@ enum class CjkRegion : uint8_t { Japanese, Korean, SimplifiedChinese, Traditiona
 char32_t DecodeUtf8(std::string_view text, size_t& at);
 
 ScriptGroup ScriptGroupOf(char32_t c);
-bool IsRightToLeft(char32_t c);
-inline bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+// Spaces a line may break after, and that are dropped at the end of a line.
 bool IsBreakingSpace(char32_t c);
-// Han, kana and full-width CJK forms: lines may break before and after them.
-bool IsCjkWide(char32_t c);
 bool IsKana(char32_t c);
 bool IsHangul(char32_t c);
-// CJK punctuation that must not start a line, or must not end one.
-bool IsNoBreakBefore(char32_t c);
-bool IsNoBreakAfter(char32_t c);
 
 }  // namespace engine

@@ -16,7 +16,7 @@ void LocalizedText::Refresh() {
   Translations* translations = Translations::Current();
   UiText* text = GetComponent<UiText>();
   if (!translations || !text || term_.empty()) return;
-  text->SetText(translations->Get(term_));
+  text->SetText(translations->GetForDisplay(term_));
 }
 
 void LocalizedText::OnEnable() { Refresh(); }

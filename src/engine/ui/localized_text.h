@@ -8,7 +8,8 @@
 namespace engine {
 
 // Binds the UiText on its object to a translation term: the text shows the term in the current
-// language and follows every language change while the component lives.
+// language, ready to draw (see Translations::GetForDisplay), and follows every language change while
+// the component lives.
 class LocalizedText : public Component {
  public:
   const std::string& term() const { return term_; }

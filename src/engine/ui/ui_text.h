@@ -36,6 +36,8 @@ class UiText : public Graphic {
 
   const std::string& text() const { return text_; }
   void SetText(std::string utf8) { text_ = std::move(utf8); }
+  // The layout of the last draw, in pixels: glyphs, lines and the glyphs no font had.
+  const TextLayout& layout() const { return layout_; }
 
   void Draw(const GraphicDrawContext& context) override;
 

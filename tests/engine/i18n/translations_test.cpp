@@ -67,6 +67,35 @@ TEST(Translations, ReturnAMissingTermItselfAndLogItOncePerLanguage) {
   EXPECT_EQ(t.log().Count("'names/Mark'"), 2);
 }
 
+TEST(Translations, ShowTheEnglishTextOfATermALanguageLacksAndLogItOnce) {
+  TestWorld t;
+  Translations tr;
+  tr.AddTable({"English", "en", {{"menu/play", "Play"}, {"menu/back", "Back"}}, ""});
+  tr.AddTable({"French", "fr", {{"menu/back", "Retour"}}, ""});
+  tr.SetLanguage("French");
+  EXPECT_EQ(tr.Get("menu/play"), "Play");
+  EXPECT_EQ(tr.Get("menu/play"), "Play");
+  EXPECT_EQ(tr.Get("menu/back"), "Retour");
+  EXPECT_EQ(t.log().Count("'menu/play'"), 1);
+}
+
+TEST(Translations, MarkTextsOfRightToLeftLanguagesForDisplay) {
+  TestWorld t;
+  Translations tr;
+  struct Case {
+    const char* language;
+    const char* code;
+    bool rightToLeft;
+  } cases[] = {{"English", "en", false}, {"Arabic", "ar", true},   {"Persian", "fa-IR", true},
+               {"Mapuche", "arn", false}, {"Thai", "th", false}};
+  for (const Case& c : cases) tr.AddTable({c.language, c.code, {{"hud/hit", "Hit!"}}, ""});
+  for (const Case& c : cases) {
+    tr.SetLanguage(c.language);
+    EXPECT_EQ(tr.currentIsRightToLeft(), c.rightToLeft) << c.language;
+    EXPECT_EQ(tr.GetForDisplay("hud/hit"), c.rightToLeft ? "\u200FHit!" : "Hit!") << c.language;
+  }
+}
+
 TEST(Translations, RejectBadTablesNamingTheFileAndTheField) {
   TestWorld t;
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brawler_i18n_test";

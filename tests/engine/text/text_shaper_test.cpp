@@ -71,6 +71,14 @@ TEST(TextShaping, MixedLinesShowRunsInVisualOrder) {
       {"عدد 12 كتب", {14, 12, 10, 7, 8, 4, 2, 0}},
       // Latin line with an Arabic word: the Arabic letters reversed in place.
       {"ab سلم cd", {0, 1, 7, 5, 3, 10, 11}},
+      // A percentage in an Arabic line: the digits read left to right, and the sign after them in
+      // reading order stands at their left, as Arabic writes it.
+      {"خصم 50% اليوم", {19, 17, 15, 13, 11, 9, 7, 8, 4, 2, 0}},
+      // A number and a Latin word after it in an Arabic line: each reads left to right, and they
+      // follow each other right to left.
+      {"اربح 250 coins", {13, 14, 15, 16, 17, 9, 10, 11, 6, 4, 2, 0}},
+      // A line that starts with a number still reads right to left: the mark ends up at the left.
+      {"12 ضربة!", {11, 9, 7, 5, 3, 0, 1}},
   };
   for (const Case& c : cases) {
     const TextLayout layout = shaper.Layout(c.text, {});
@@ -140,6 +148,37 @@ TEST(TextShaping, HanInALatinLineTakesTheCjkFont) {
   EXPECT_GT(layout.glyphs[7].rect.width, layout.glyphs[0].rect.width) << "full-width Han glyph";
 }
 
+TEST(TextLayoutReport, CountsTheCharactersNoFontHas) {
+  FreeTypeTextShaper shaper;
+  struct Case {
+    const char* text;
+    int missing;
+  };
+  const Case cases[] = {
+      {"Hello", 0}, {"مرحبا 12", 0}, {"สวัสดีครับ", 0}, {"日本語 한국어", 0},
+      {"a\U00013000b", 1},  // Egyptian hieroglyphs are in none of the game's fonts
+      {"\U00013000 \U00013001", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shaper.Layout(c.text, {}).missingGlyphs, c.missing) << c.text;
+}
+
+TEST(TextLayoutReport, LinesTellTheirGlyphsAndDirection) {
+  FreeTypeTextShaper shaper;
+  const TextLayout layout = shaper.Layout("abc\nمرحبا", {});
+  ASSERT_EQ(layout.lines.size(), 2u);
+  EXPECT_FALSE(layout.lines[0].rightToLeft);
+  EXPECT_TRUE(layout.lines[1].rightToLeft);
+  EXPECT_EQ(layout.lines[0].firstGlyph, 0u);
+  EXPECT_EQ(layout.lines[0].endGlyph, 3u);
+  EXPECT_EQ(layout.lines[1].firstGlyph, 3u);
+  EXPECT_EQ(layout.lines[1].endGlyph, layout.glyphs.size());
+  for (size_t g = 0; g < layout.glyphs.size(); ++g) EXPECT_EQ(layout.glyphs[g].rightToLeft, g >= 3) << g;
+  const TextLayout dummy = engine::DummyTextShaper().Layout("ab\ncd", {});
+  ASSERT_EQ(dummy.lines.size(), 2u);
+  EXPECT_EQ(dummy.lines[1].firstGlyph, 2u);
+  EXPECT_EQ(dummy.lines[1].endGlyph, 4u);
+}
+
 TEST(TextFonts, AMissingFontFallsBackToTheNextWithOneLogLine) {
   LogCapture log;
   FontFolder folder({"truetype/dejavu/DejaVuSans.ttf"});
@@ -163,6 +202,7 @@ TEST(TextFonts, WithoutAnyFontTextIsMeasuredLikeTheDummyWithOneError) {
   EXPECT_EQ(layout.glyphs.size(), 4u);
   EXPECT_EQ(layout.lineCount, 2);
   EXPECT_EQ(layout.size, dummy.size);
+  EXPECT_EQ(layout.missingGlyphs, 4) << "no font has any of them";
   for (const PlacedGlyph& g : layout.glyphs) EXPECT_FALSE(g.atlas);
   int errors = 0;
   for (const auto& line : log.lines()) errors += line.level == engine::LogLevel::Error;
@@ -186,6 +226,55 @@ TEST(TextLayoutLines, WrapAtSpacesAndBetweenCjkCharacters) {
   EXPECT_EQ(han.lineCount, 3);
   for (const PlacedGlyph& g : han.glyphs) EXPECT_LE(g.rect.xMax(), style.wrapWidth);
   EXPECT_FLOAT_EQ(han.size.y, 3 * style.sizePx * style.lineSpacing);
+}
+
+// The bytes each line of a layout starts at, in the source text.
+std::vector<uint32_t> LineStarts(const TextLayout& layout) {
+  std::vector<uint32_t> starts;
+  for (const engine::LaidOutLine& line : layout.lines) {
+    uint32_t first = UINT32_MAX;
+    for (size_t g = line.firstGlyph; g < line.endGlyph; ++g) first = std::min(first, layout.glyphs[g].cluster);
+    starts.push_back(first);
+  }
+  return starts;
+}
+
+TEST(TextLayoutLines, ThaiWrapsBetweenWordsThoughItHasNoSpaces) {
+  FreeTypeTextShaper shaper;
+  // "hello" "welcome" "to" "the game", three bytes a character, no spaces between the words.
+  const std::string text = "สวัสดีครับยินดีต้อนรับสู่เกม";
+  const std::vector<uint32_t> wordStarts = {0, 18, 30, 45, 66, 75};
+  TextStyle style;
+  for (float wrap : {70.0f, 100.0f, 140.0f}) {
+    style.wrapWidth = wrap;
+    const TextLayout layout = shaper.Layout(text, style);
+    EXPECT_GE(layout.lineCount, 2) << wrap;
+    for (uint32_t start : LineStarts(layout))
+      EXPECT_NE(std::find(wordStarts.begin(), wordStarts.end(), start), wordStarts.end())
+          << "a line starts inside a word, at byte " << start << " (wrap " << wrap << ")";
+  }
+}
+
+TEST(TextLayoutLines, CjkPunctuationNeverStartsALine) {
+  FreeTypeTextShaper shaper;
+  TextStyle style;
+  style.wrapWidth = style.sizePx * 3.5f;  // three characters a line
+  const std::string text = "日本語。文字列、です";  // the full stop would start the second line
+  for (uint32_t start : LineStarts(shaper.Layout(text, style)))
+    EXPECT_TRUE(start != 9 && start != 21) << "line starts with punctuation at byte " << start;
+}
+
+TEST(TextLayoutLines, WithoutIcuLinesReadLeftToRightAndBreakAtSpaces) {
+  FreeTypeTextShaper shaper("/usr/share/fonts", std::make_unique<engine::SimpleTextAnalyzer>());
+  TextStyle style;
+  style.wrapWidth = shaper.Layout("alpha beta", style).size.x + 2;
+  const TextLayout words = shaper.Layout("alpha beta gamma", style);
+  EXPECT_EQ(LineStarts(words), (std::vector<uint32_t>{0, 11}));
+  const TextLayout arabic = shaper.Layout("ab سلم", {});
+  ASSERT_EQ(arabic.lines.size(), 1u);
+  EXPECT_FALSE(arabic.lines[0].rightToLeft);
+  const std::vector<uint32_t> clusters = Clusters(arabic);
+  EXPECT_TRUE(std::is_sorted(clusters.begin(), clusters.end())) << "no reordering";
 }
 
 TEST(TextLayoutLines, AlignLinesInTheWrapBoxAndKeepHardBreaks) {

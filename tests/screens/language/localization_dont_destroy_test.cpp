@@ -19,6 +19,7 @@ TEST(LocalizationDontDestroy, TheFirstServiceStaysAndLooksTermsUpInTheCurrentLan
   auto& translations = t.world().SetService<engine::Translations>(std::make_unique<engine::Translations>());
   translations.AddTable({"English", "en", {{"Hit!", "Hit!"}}, ""});
   translations.AddTable({"French", "fr", {{"Hit!", "Coup !"}}, ""});
+  translations.AddTable({"Arabic", "ar", {}, ""});
   auto* first = engine::GameObject::Create("Localization")->AddComponent<LocalizationDontDestroy>();
   engine::Handle<engine::GameObject> second = engine::GameObject::Create("Localization");
   second->AddComponent<LocalizationDontDestroy>();
@@ -28,6 +29,8 @@ TEST(LocalizationDontDestroy, TheFirstServiceStaysAndLooksTermsUpInTheCurrentLan
   translations.SetLanguage("French");
   EXPECT_EQ(LocalizationDontDestroy::Translate("Hit!"), "Coup !");
   EXPECT_EQ(LocalizationDontDestroy::Translate("names/Nobody"), "names/Nobody");
+  translations.SetLanguage("Arabic");
+  EXPECT_EQ(LocalizationDontDestroy::Translate("Hit!"), "\u200FHit!") << "English, marked to read right to left";
 }
 
 }  // namespace
