@@ -14,6 +14,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
 #include "engine/services/headless_video_presenter.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -33,6 +35,8 @@ class LevelScreens : public ::testing::Test {
   explicit LevelScreens(ads_test::Networks networks = {}, int chapter = 1, int levelNumber = 1, double settle = 2.5) {
     ads.Install(networks, std::make_unique<engine::HeadlessVideoPresenter>());
     ui = &engine::UiSystem::Install(ads.t.world());
+    keys = &static_cast<engine::ScriptedInput&>(
+        engine::InputSystem::Install(ads.t.world(), std::make_unique<engine::ScriptedInput>()).source());
     EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     EXPECT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
     for (int frame = 0; frame < 600 && engine::SceneManager::GetSceneByName(content::kBootScene).valid(); ++frame)
@@ -68,10 +72,17 @@ class LevelScreens : public ::testing::Test {
   void Click(const Handle& handle) {
     Click(handle.Get());
   }
+  // A key pressed in the next frame and let go in the one after.
+  void PressKey(engine::Key key) {
+    const int64_t next = keys->framesSampled() + 1;
+    keys->Press(next, key).Release(next + 1, key);
+    t.Step(2);
+  }
 
   ads_test::AdsWorld ads;
   testing_support::TestWorld& t = ads.t;
   engine::UiSystem* ui = nullptr;
+  engine::ScriptedInput* keys = nullptr;
   AdsManager* router = nullptr;
 };
 

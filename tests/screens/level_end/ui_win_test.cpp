@@ -102,6 +102,20 @@ TEST_F(WinTest, NextLeadsToTheLevelTheWinUnlockedAfterTheGainsWait) {
   EXPECT_EQ(GameConstants::lastPlayedLevel.Get(), 1);
 }
 
+// The keyboard reaches the screen as the mouse does; a success that no press of the video button asked
+// for pays nothing.
+TEST_F(WinTest, EnterTakesTheNextLevelAndAVideoNobodyAskedForPaysNothing) {
+  Win(0, 0);
+  t.StepSeconds(0.5);
+  win().OnAdSucessful();  // no video was asked for: nothing is paid
+  EXPECT_FALSE(win().rewardDoubled());
+  PressKey(engine::Key::Enter);
+  EXPECT_TRUE(win().buttonClicked);
+  EXPECT_FALSE(AdButtonTakesPresses());
+  for (int frame = 0; frame < 300 && level().thisLevelNumber == 1; ++frame) t.Step();
+  EXPECT_EQ(level().thisLevelNumber, 2);
+}
+
 class TutorialWinTest : public WinTest {
  protected:
   TutorialWinTest() : WinTest(0, 3) {}
