@@ -55,7 +55,8 @@ engine::Button* TermButton(const std::string& name, GameObject* parent, const st
   engine::Button* button = MakeButton(name, parent, "", at, box);
   GameObject& object = button->gameObject();
   object.GetComponent<engine::UiImage>()->SetColor(color);
-  if (auto* caption = object.GetComponentInChildren<UiText>()) {
+  // The panel is built hidden, so the caption is looked for among hidden objects too.
+  if (auto* caption = object.GetComponentInChildren<UiText>(true)) {
     caption->fontSize = 40;
     caption->gameObject().AddComponent<engine::LocalizedText>()->SetTerm(term);
   }
@@ -88,9 +89,12 @@ UiText* Total(const std::string& name, GameObject* parent, const char* icon, Vec
 engine::Slider* CountdownBar(GameObject* parent, Vector2 at) {
   GameObject* bar = MakePicture("ReviveSlider", parent, "bar", kBar, at, {760, 44});
   engine::RectTransform* area = MakeFullScreen("Fill Area", bar);
-  GameObject* fill = MakePicture("Fill", &area->gameObject(), "bar", kOrange, {}, {});
+  engine::RectTransform* fill = MakeFullScreen("Fill", &area->gameObject());
+  auto* look = fill->gameObject().AddComponent<engine::UiImage>();
+  look->SetPicture("bar");
+  look->SetColor(kOrange);
   auto* slider = bar->AddComponent<engine::Slider>();
-  slider->fillRect = fill->GetComponent<engine::RectTransform>();
+  slider->fillRect = fill;
   slider->SetInteractable(false);
   return slider;
 }
@@ -200,7 +204,9 @@ namespace {
 // A shortage page: the item's name, its gem price, and buy, video and leave buttons.
 GameObject* ShortagePage(const char* name, GameObject* panel, const char* title, GameObject& screen,
                          const char* buy, const char* watch, engine::Handle<UiText>& costOut) {
-  GameObject* page = &MakeFullScreen(name, panel)->gameObject();
+  // Over the whole panel, hiding the offers' title.
+  GameObject* page = MakePicture(name, panel, "panel", kPanel, {}, {});
+  page->GetComponent<engine::RectTransform>()->Stretch();
   TermLabel("Title", page, title, 54, {0, 150}, {1000, 80});
   engine::Button* buyButton =
       TermButton("BuyButton", page, "powerup/buy", {-250, 10}, {420, 120}, kBlue, screen, buy, Key::Enter);
@@ -215,14 +221,16 @@ GameObject* ShortagePage(const char* name, GameObject* panel, const char* title,
   return page;
 }
 
-// An offer: its name, the stock left, and the button that takes it.
+// An offer: the button that takes it, showing the item and the stock left, with its name below.
 GameObject* Offer(const char* name, GameObject* panel, const char* term, const char* icon, Vector2 at,
                   GameObject& screen, const char* method, Key key, engine::Handle<UiText>& countOut) {
-  engine::Button* button = TermButton(name, panel, term, at, {440, 200}, kBlue, screen, method, key);
-  if (auto* caption = button->gameObject().GetComponentInChildren<UiText>())
-    caption->GetComponent<engine::RectTransform>()->anchoredPosition = {0, -50};
-  MakePicture("Icon", &button->gameObject(), icon, Color::white(), {-40, 35}, {90, 90});
-  countOut = NumberLabel("Count", &button->gameObject(), 44, {80, 35}, {120, 80});
+  engine::Button* button = MakeButton(name, panel, "", at, {440, 150});
+  button->GetComponent<engine::UiImage>()->SetColor(kBlue);
+  button->onClick.AddCall(&screen, method);
+  button->gameObject().AddComponent<ButtonShortcut>()->key = key;
+  MakePicture("Icon", &button->gameObject(), icon, Color::white(), {-60, 0}, {90, 90});
+  countOut = NumberLabel("Count", &button->gameObject(), 48, {70, 0}, {140, 80});
+  TermLabel("Name", &button->gameObject(), term, 38, {0, -110}, {440, 60});
   return &button->gameObject();
 }
 
@@ -232,11 +240,11 @@ InitialPowerUp* BuildPowerUpPanel(GameObject& canvas) {
   GameObject* screen = Screen("PowerUpPanel", canvas, false);
   screen->SetActive(false);
   auto* panelUp = screen->AddComponent<InitialPowerUp>();
-  GameObject* panel = Panel(screen, {0, -300}, {1160, 440});
-  TermLabel("Title", panel, "powerup/title", 56, {0, 160}, {1000, 80});
-  panelUp->weaponButton = Offer("WeaponButton", panel, "powerup/weapon", "icon/plus", {-250, -30}, *screen,
+  GameObject* panel = Panel(screen, {0, -240}, {1160, 480});
+  TermLabel("Title", panel, "powerup/title", 56, {0, 170}, {1000, 80});
+  panelUp->weaponButton = Offer("WeaponButton", panel, "powerup/weapon", "icon/plus", {-250, 30}, *screen,
                                 "UseWeapon", Key::Digit1, panelUp->weaponCountText);
-  panelUp->rageButton = Offer("RageButton", panel, "powerup/rage", "star", {250, -30}, *screen, "UseBoost",
+  panelUp->rageButton = Offer("RageButton", panel, "powerup/rage", "star", {250, 30}, *screen, "UseBoost",
                               Key::Digit2, panelUp->boostCountText);
   panelUp->notEnoughWeapon = ShortagePage("NotEnoughWeapon", panel, "powerup/noWeapons", *screen,
                                           "BuyWeaponWithGems", "WatchAdForWeapon", panelUp->weaponCostText);
