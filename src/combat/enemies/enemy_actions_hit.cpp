@@ -20,6 +20,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "screens/hub/ui_manager.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void EnemyActions::TakeDamage(DamageObject& d) {
   // A lethal blow lands only on a unit that stands on the ground; in the air it does nothing.
   if (d.damage < health->CurrentHp || IsGrounded()) health->SubstractHealth(d.damage);
   if (health->CurrentHp > 0 || !isDead) return;
+  UIManager::NotifyEnemyEvent("DEFEATED!");
   Reward();
   if (IsType(AllEnemyTypes::SuicideBomber)) {
     AnimTrigger("SuicideBomb");
@@ -123,6 +125,7 @@ void EnemyActions::Reward() {
       bundle->transform().SetRotation(engine::Quaternion::identity());
     }
   if (GameManager::instance) GameManager::instance->coinsCollected += coins;
+  if (UIManager* hub = UIManager::instance.Get()) hub->UpdateCoins();
 }
 
 void EnemyActions::PushHitReaction(const DamageObject& d) {
@@ -224,5 +227,6 @@ void EnemyActions::FaceKnockdown(int dir) {
 }
 
 engine::Routine EnemyActions::KnockDownSequence(engine::Handle<engine::GameObject> inflictor) {
+  if (inflictor && inflictor->CompareTag("Player")) UIManager::NotifyEnemyEvent("KNOCKDOWN");
   return KnockdownFlight::Run(FlightBody{*this}, inflictor);
 }

@@ -9,6 +9,8 @@
 #include "engine/core/mathf.h"
 #include "engine/render/figure_renderer.h"
 #include "engine/scene/templates.h"
+#include "screens/hub/ui_game.h"
+#include "screens/hub/ui_manager.h"
 
 namespace {
 const engine::Color kRageTint{0.8f, 0.5f, 0.5f, 1};
@@ -16,12 +18,20 @@ const engine::Color kRageTint{0.8f, 0.5f, 0.5f, 1};
 void MusicSpeed(float speed) {
   if (AudioManager::instance) AudioManager::instance->UpdateMusicSpeed(speed);
 }
+void ShowRage(float rage) {
+  if (UIManager* hub = UIManager::instance.Get())
+    if (UIGame* hud = hub->GameUI()) hud->UpdateRage(rage);
+}
+void Show2x(bool show) {
+  if (UIManager* hub = UIManager::instance.Get()) hub->Toggle2x(show);
+}
 }  // namespace
 
 void PlayerCombat::RageStep() {
   if (rage >= 0 && !isRageOn) rage -= GameConstants::rageDepletionRate;
   if (rage < GameConstants::numberOfHitsForBoost) isRageOn = false;
   rage = engine::Mathf::Clamp(rage, 0.0f, static_cast<float>(GameConstants::numberOfHitsForBoost));
+  if (!isRageOn) ShowRage(rage);
 }
 
 void PlayerCombat::Tint(bool red, bool selfLit) {
@@ -46,8 +56,12 @@ void PlayerCombat::BoostUp() {
     engine::Templates::Instantiate("BoostEffect", transform().position());
   ResetTrigger();
   isRageOn = true;
+  rage = GameConstants::numberOfHitsForBoost;
+  ShowRage(rage);
   if (playerMovement) playerMovement->walkSpeed = 7;
   Tint(true, false);
+  Show2x(true);
+  if (UIManager* hub = UIManager::instance.Get()) hub->DepleteRage();
   StopCoroutine("BoostToIdle");
   StartCoroutine(BoostToIdle(), "BoostToIdle");
 }
@@ -76,4 +90,5 @@ engine::Routine PlayerCombat::RevertBoostEffect(float delay) {
   if (animator) animator->SetSpeed(1);
   rage = 0;
   isRageOn = false;
+  Show2x(false);
 }

@@ -23,6 +23,12 @@ void PlaySound(AudioManager::AllSounds sound) {
   if (AudioManager::instance) AudioManager::instance->PlayOneShot(sound);
 }
 bool LastEnemyKilled() { return GameManager::instance && GameManager::instance->lastEnemyKilled; }
+void ShowControls(bool show) {
+  if (UIManager* hub = UIManager::instance.Get()) hub->ShowInGameControls(show);
+}
+void ShowCountdown(bool show) {
+  if (UIManager* hub = UIManager::instance.Get()) hub->ShowCountdown(show);
+}
 }  // namespace
 
 void PlayerCombat::Hit(DamageObject& d) {
@@ -197,8 +203,7 @@ void PlayerCombat::PlayHeartBeat() {
 
 void PlayerCombat::RevivePlayer() {
   rage = 0;
-  UIManager* hub = UIManager::instance.Get();
-  if (hub) hub->ShowInGameControls(false);
+  ShowControls(false);
   const int revives = GameManager::instance ? GameManager::instance->reviveCount : 0;
   if (revives <= 0) PlaySound(AudioManager::AllSounds::REVIVE);
   if (reviveSpawnPoint) {
@@ -206,7 +211,7 @@ void PlayerCombat::RevivePlayer() {
     if (rb) rb->SetVelocity(engine::Vector3::zero());
   }
   isRevivingPlayer = true;
-  if (hub) hub->ShowCountdown(true);
+  ShowCountdown(true);
   // The registry was emptied at the death; the surviving enemies are registered again so that
   // grabs, ground attacks and the calls below reach them.
   EnemyManager::RebuildFromScene();
@@ -215,6 +220,7 @@ void PlayerCombat::RevivePlayer() {
       enemy->Knockdown(&gameObject());
       enemy->SetAIEnabled(false);
     }
+  ShowControls(false);
   isInvincible = true;
   StartCoroutine(DelayRevive(), "DelayRevive");
 }
@@ -242,15 +248,12 @@ engine::Routine PlayerCombat::DelayRevive() {
 
 void PlayerCombat::EnableAllAI() {
   engine::Log::Info("Enable all ai");
-  UIManager* hub = UIManager::instance.Get();
-  if (hub)
+  if (UIManager* hub = UIManager::instance.Get())
     if (UIGame* hud = hub->GameUI()) hud->Refresh();
   knocked = false;
   isInvincible = false;
-  if (hub) {
-    hub->ShowInGameControls(true);
-    hub->ShowCountdown(false);
-  }
+  ShowControls(true);
+  ShowCountdown(false);
   EnemyManager::SetAllEnemyAIs(true, true);
   EnableAllAIBosses();
 }
@@ -273,6 +276,8 @@ engine::Routine PlayerCombat::SafeEnableAI(float delay) {
 }
 
 void PlayerCombat::Pause(bool) {
+  ShowControls(false);
+  ShowCountdown(true);
   EnemyManager::SetAllEnemyAIs(false, true);
   CancelInvoke("EnableAllAI");
   StartCoroutine(SafeEnableAI(0.4f), "SafeEnableAI");

@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "screens/hub/ui_manager.h"
 
 namespace {
 // The damageable unit a collider belongs to, with the object that carries it.
@@ -107,10 +108,13 @@ void PlayerCombat::HitPause(bool knockDown) {
 void PlayerCombat::NormalTime() { hitPause_.End(); }
 
 void PlayerCombat::UpdateCounter() {
-  if (Now() < lastHitTime + 2)
+  if (Now() < lastHitTime + 2) {
     hitCounter += 1;
-  else
+    if (UIManager* hub = UIManager::instance.Get())
+      hub->UpdateHitNotifications(hitCounter, currentDirection == DIRECTION::Right, "");
+  } else {
     hitCounter = 0;
+  }
   lastHitTime = Now();
 }
 

@@ -92,7 +92,9 @@ void CreateFightRig(const LevelDef& level) {
   PlaceGameCamera({x, level.spawnPoint.y, level.spawnPoint.z}, level.camera.minLeft, level.camera.maxRight);
   engine::Templates::Instantiate(kInputManagerTemplate);
   engine::Templates::Instantiate(kTouchControlsTemplate);
-  PlaceLevelSetUp()->createUI = true;
+  LevelInit* setUp = PlaceLevelSetUp();
+  setUp->createUI = true;
+  setUp->showMenuAtStart = LevelInit::kUiTemplate;
   GameObject* spawn = GameObject::Create(kPlayerSpawnPointName);
   spawn->transform().SetPosition(level.spawnPoint);
   spawn->AddComponent<PlayerSpawnPoint>();

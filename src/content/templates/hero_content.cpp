@@ -88,6 +88,7 @@ engine::GameObject* BuildHero(const HeroDef& def, const Controller& controller) 
   auto* health = root->AddComponent<HealthSystem>();
   health->MaxHp = health->CurrentHp = FirstStat(def.info.healthUpgrades, 100);
   health->PlayerName = def.card.modelName;
+  health->HUDPortrait = "portrait/" + def.card.modelName;
   root->AddComponent<PlayerMovement>()->CollisionLayer = engine::LayerMask::GetMask({"Environment", "Item"});
   auto* combat = root->AddComponent<PlayerCombat>();
   GiveHeroAttacks(*combat, FirstStat(def.info.punchPowerUpgrades, 10),

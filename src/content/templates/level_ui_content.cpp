@@ -1,6 +1,8 @@
 #include "content/templates/level_ui_content.h"
 
 #include "content/templates/end_screens_content.h"
+#include "content/templates/hud_content.h"
+#include "content/templates/pause_screens_content.h"
 #include "content/templates/ui_parts.h"
 #include "core/flow/level_init.h"
 #include "engine/core/game_object.h"
@@ -18,28 +20,29 @@
 namespace content {
 namespace {
 
-constexpr int kHudSortOrder = 10;
 constexpr int kScreensSortOrder = 20;
 
 engine::GameObject* BuildLevelUi() {
   engine::GameObject* root = engine::GameObject::Create(LevelInit::kUiTemplate);
   auto* hub = root->AddComponent<UIManager>();
-  engine::GameObject* hud = MakeCanvas("HUD", kHudSortOrder);
-  hud->transform().SetParent(&root->transform(), false);
-  hub->gameUI = hud->AddComponent<UIGame>();
   engine::GameObject* screens = MakeCanvas("Screens", kScreensSortOrder);
   screens->transform().SetParent(&root->transform(), false);
-  hub->pauseUI = MakeFullScreen("PauseScreen", screens)->gameObject().AddComponent<UIPause>();
-  hub->skipUI = MakeFullScreen("SkipScreen", screens)->gameObject().AddComponent<UISkip>();
+  hub->pauseUI = BuildPauseScreen(*screens);
   hub->reviveUI = BuildReviveScreen(*screens);
   hub->winUI = BuildWinScreen(*screens, *hub);
   hub->loseUI = BuildLoseScreen(*screens, *hub);
   hub->powerUpUI = BuildPowerUpPanel(*screens);
+  UIGame* game = BuildHud(*root, *hub);
+  hub->gameUI = game;
+  hub->skipUI = BuildSkipScreen(*screens, *game);
   return root;
 }
 
 }  // namespace
 
-void RegisterLevelUi() { engine::Templates::Get().Register(LevelInit::kUiTemplate, BuildLevelUi); }
+void RegisterLevelUi() {
+  RegisterHudTemplates();
+  engine::Templates::Get().Register(LevelInit::kUiTemplate, BuildLevelUi);
+}
 
 }  // namespace content

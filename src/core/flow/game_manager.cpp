@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "core/online/ads_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/developer/developer_mode.h"
-#include "core/online/events_helper.h"
-#include "core/saves/game_constants.h"
-#include "engine/input/input.h"
 #include "core/flow/level_load.h"
 #include "core/flow/loading.h"
 #include "core/flow/score_manager.h"
+#include "core/online/ads_manager.h"
+#include "core/online/events_helper.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "screens/hub/ui_game.h"
 #include "screens/hub/ui_manager.h"
 
 void GameManager::Awake() {
@@ -30,8 +31,10 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-  if (gameOver)
-    if (UIManager* hub = UIManager::instance.Get()) hub->ShowInGameControls(false);
+  if (UIManager* hub = UIManager::instance.Get(); hub && gameOver) {
+    hub->ShowInGameControls(false);
+    if (hub->joysticCanvas) hub->joysticCanvas->SetActive(false);
+  }
   if (DeveloperMode::enabled() && engine::Input::GetKeyDown(engine::Key::W))
     StartCoroutine(LevelLoad::Run(thisChapterNumber, thisLevelNumber), "Reload");
 }
@@ -75,7 +78,14 @@ void GameManager::CalculateRealtimeScore() {
   // Before any enemy is counted there is no share to speak of; the estimate stays as it is.
   if (maxPossibleScore <= 0) return;
   const float remaining = 1.0f - static_cast<float>(score) / static_cast<float>(maxPossibleScore);
+  UIGame* hud = UIManager::instance ? UIManager::instance->GameUI() : nullptr;
+  if (hud) hud->UpdateStarsOverlay(remaining);
   currentStarCount = StarsForRemainingShare(remaining);
+  if (hud) {
+    if (remaining <= 0 || remaining >= lastScore) hud->StarsAnimation(currentStarCount, true);
+    hud->StarsAnimation(currentStarCount, remaining <= lastScore);
+    hud->UpdateDirectStars(currentStarCount, lastStarsCount);
+  }
   lastStarsCount = StarsForRemainingShare(remaining);
   lastScore = remaining;
 }

@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/templates.h"
+#include "screens/hub/ui_game.h"
+#include "screens/hub/ui_manager.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ void LevelInit::Awake() {
   CreateMissing(createUI, HubPresent(kUiTemplate), kUiTemplate);
   CreateMissing(createGameCamera, HubPresent(kGameCameraTemplate), kGameCameraTemplate);
   if (playMusic && createAudioPlayer) Invoke("PlayMusic", 1.0f);
+  if (!showMenuAtStart.empty() && UIManager::instance && UIManager::instance->GameUI())
+    UIManager::instance->GameUI()->ToggleGameObject(true);
 }
 
 void LevelInit::PlayMusic() {

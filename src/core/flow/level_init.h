@@ -24,6 +24,8 @@ class LevelInit : public engine::Component {
   bool createUI = false;
   bool createAudioPlayer = false;
   bool createGameCamera = false;
+  // When not empty, the HUD of the created interface is shown at once.
+  std::string showMenuAtStart;
   engine::Handle<engine::GameObject> audioplayer;
   std::shared_ptr<const GameSettings> settings;
 

@@ -69,4 +69,9 @@ class UIGame : public engine::Component {
   void OnClickSkipButton();
   void OnClickSkipYesButton();
   void OnClickSkipNoButton();
+
+ private:
+  void PlayOnStar(int starNumber, const char* state);
+  bool ShowsLost(int starNumber) const;
+  void Fly(engine::Vector3 worldPosition, int pool, const engine::Handle<engine::RectTransform>& target);
 };

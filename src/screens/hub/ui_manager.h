@@ -15,7 +15,9 @@ class Slider;
 class UiImage;
 class UiText;
 }  // namespace engine
+class AudioManager;
 class InitialPowerUp;
+class SavedFloat;
 class UIGame;
 class UILose;
 class UIPause;
@@ -73,6 +75,8 @@ class UIManager : public engine::Component {
   // Hub start-up: takes the instance, starts the HUD, hands itself to the screens, hides them,
   // opens the level-start panel and shows the counters.
   void Awake() override;
+  // Escape, or the controller's Back or Start, opens the pause (or skip) screen, and closes it.
+  void Update() override;
   // Losing focus in play opens the pause (or skip) screen, outside developer builds.
   void OnApplicationFocus(bool hasFocus) override;
 
@@ -96,6 +100,8 @@ class UIManager : public engine::Component {
   void UpdateHitNotifications(int counter, bool right, const std::string& text);
   // Restarts the enemy popup with the translation of text, beside the hero.
   void UpdateHitNotificationsEnemy(bool right, const std::string& text);
+  // The enemy popup with the term on the side the hero faces, when a hub exists.
+  static void NotifyEnemyEvent(const std::string& term);
   void HideAllNotifications();
   // Pause entry: opens (true) or closes (false) the pause screen, or the skip screen in chapters
   // below 0; does nothing once the level is over or while a blocking screen is up.
@@ -116,4 +122,15 @@ class UIManager : public engine::Component {
   // The hero uses punch set index only, or draws from every set.
   void UseCombo(int index);
   void UseAllCombo();
+
+  // The term of the lose screen's upgrade hint.
+  static constexpr const char* kUpgradeHintTerm = "upgradeHint";
+
+ private:
+  engine::Routine DrainRage();
+  void PaintPopup(engine::UiText& text) const;
+  // The level over, or the level-start panel, the revive or the lose screen up.
+  bool PauseBlocked() const;
+  void ResumeControls();
+  static void ToggleVolume(const SavedFloat& volume, void (AudioManager::*apply)());
 };

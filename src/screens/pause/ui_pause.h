@@ -17,6 +17,7 @@ class UIPause : public engine::Component {
   engine::Handle<engine::GameObject> pauseScreen;  // the panel with the buttons
   engine::Handle<engine::GameObject> sfxButtonSlashGameObject, musicButtonSlashGameObject;  // "off" marks
   engine::Handle<engine::GameObject> areYouSureQuitPopup, areYouSureRestartPopup;
+  engine::Handle<engine::GameObject> helpPanel;  // the controls, shown by the help button
   float delay = 0;
   float delayValue = 0.05f;
   engine::Handle<UIManager> uimanager;
@@ -30,6 +31,7 @@ class UIPause : public engine::Component {
   void OnClickMainMenuButton();
   void OnClickSfxButton();
   void OnClickMusicButton();
+  // Shows or hides the help panel.
   void OnClickQuestionMarkButton();
   void ShowAreYouSureQuit(bool show);
   void ShowAreYouSureRestart(bool show);

@@ -12,7 +12,7 @@ namespace {
 
 using screens_test::LevelScreens;
 
-constexpr const char* kHintTerm = "upgradeHint";
+
 
 // No video is ready, so every death goes to the lose screen.
 class LoseTest : public LevelScreens {
@@ -27,7 +27,7 @@ TEST_F(LoseTest, TheSecondCountedLossShowsTheUpgradeHintAndTheCountStartsAgain) 
   t.StepSeconds(1.5);
   ASSERT_TRUE(lose().gameObject().activeInHierarchy());
   EXPECT_EQ(GameConstants::GetLevelLoseCount(1, 1), 1);
-  EXPECT_NE(MessageTerm(), kHintTerm);
+  EXPECT_NE(MessageTerm(), UIManager::kUpgradeHintTerm);
   for (const auto* button : {&lose().mainMenuButtonGameObject, &lose().upgradeButtonGameObject})
     EXPECT_TRUE((*button)->activeSelf());
 
@@ -39,7 +39,7 @@ TEST_F(LoseTest, TheSecondCountedLossShowsTheUpgradeHintAndTheCountStartsAgain) 
   KillHero();
   t.StepSeconds(1.5);
   ASSERT_TRUE(lose().gameObject().activeInHierarchy());
-  EXPECT_EQ(MessageTerm(), kHintTerm);
+  EXPECT_EQ(MessageTerm(), UIManager::kUpgradeHintTerm);
   EXPECT_EQ(GameConstants::GetLevelLoseCount(1, 1), 0);
 }
 

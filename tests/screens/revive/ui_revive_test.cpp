@@ -35,7 +35,9 @@ TEST_F(ReviveTest, AVideoRevivesTheHeroOnceAndTheNextDeathGoesStraightToTheLoseS
   EXPECT_EQ(level().reviveCount, 1);
   EXPECT_FALSE(Open(&revive()));
   EXPECT_EQ(GameConstants::currentScene.Get(), Screen::NONE);
-  t.StepSeconds(2);
+  EXPECT_EQ(engine::Time::TimeScale(), 0) << "held for the resume countdown";
+  t.StepSeconds(4);  // the three-second countdown, then the hero rises
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
   ASSERT_NE(hero(), nullptr);
   EXPECT_FALSE(hero()->IsDead());
   EXPECT_FALSE(level().gameOver);

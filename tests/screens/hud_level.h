@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/recording_audio.h"
+#include "engine/input/scripted_input.h"
+#include "support/test_world.h"
+
+namespace engine {
+class GameObject;
+}
+class UIManager;
+
+namespace hud_testing {
+
+// The game started as a player starts it: the boot scene, its start-up, then chapter 1, level 1 with
+// its interface, as the level scene builds them. Audio is recorded, input scripted.
+class HudLevel {
+ public:
+  HudLevel();
+
+  UIManager& hub() const;
+  // The named object of the level's interface, active or not.
+  engine::GameObject* Find(const std::string& name) const;
+  // A click of the pointer at the middle of the element, through the interface's routing, as a
+  // player's click; false when the element is not on the screen.
+  bool Click(const std::string& name);
+  // The last pause or resume of every sound that reached the audio device: "PauseAll", "ResumeAll"
+  // or "" for none.
+  std::string LastPauseOrResume() const;
+
+  testing_support::TestWorld t;
+  engine::RecordingAudio* audio = nullptr;
+  engine::ScriptedInput* input = nullptr;
+};
+
+}  // namespace hud_testing
