@@ -60,6 +60,22 @@ TEST_F(PowerUpTest, TakingTheLastWeaponArmsTheHeroAndTheNextTapOpensTheShortageP
   EXPECT_FALSE(HeroArmed());
 }
 
+TEST_F(PowerUpTest, AWeaponThatCannotBeGivenTakesNothingFromTheStockOrTheGems) {
+  engine::Destroy(&hero()->gameObject());
+  t.Step();
+  Click(panel().weaponButton);
+  EXPECT_EQ(GameConstants::WeaponCount, 3);
+  EXPECT_FALSE(Open()) << "play starts all the same";
+
+  GameConstants::WeaponCount = 0;
+  const int gems = GameConstants::gems;
+  panel().gameObject().SetActive(true);
+  Click(panel().weaponButton);
+  Click(PageButton(panel().notEnoughWeapon, "BuyButton"));
+  EXPECT_EQ(GameConstants::gems, gems);
+  EXPECT_FALSE(Open());
+}
+
 struct GemCase {
   int gems;
   bool bought;  // else the store opens over the level
