@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/picture_painter.h"
+#include "engine/ui/pictures.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
@@ -65,6 +67,20 @@ engine::Button* TermButton(const std::string& name, GameObject* parent, const st
   return button;
 }
 
+// The interface's button shape in one colour, so a colour swap is a picture swap.
+void PaintButton(engine::PicturePainter& p, Color colour) {
+  p.Fill(engine::PicturePainter::Box({32, 34}, {31, 29}, 14), Color::Lerp(colour, Color::black(), 0.3f));
+  p.Fill(engine::PicturePainter::Box({32, 30}, {31, 28}, 14), colour);
+}
+
+// A button with its colour in its picture, drawn untinted.
+engine::Button* PictureButton(const std::string& name, GameObject* parent, const std::string& term, Vector2 at,
+                              Vector2 box, const char* picture, GameObject& screen, const char* method, Key key) {
+  engine::Button* button = TermButton(name, parent, term, at, box, Color::white(), screen, method, key);
+  button->GetComponent<engine::UiImage>()->SetPicture(picture);
+  return button;
+}
+
 GameObject* Screen(const char* name, GameObject& canvas, bool shaded) {
   GameObject* root = &MakeFullScreen(name, &canvas)->gameObject();
   if (shaded) root->AddComponent<engine::UiImage>()->SetColor(kShade);
@@ -100,6 +116,14 @@ engine::Slider* CountdownBar(GameObject* parent, Vector2 at) {
 }
 
 }  // namespace
+
+void RegisterEndScreenPictures() {
+  constexpr float kBorder = 20;
+  engine::Pictures::Register("buttonBlue", 64, [](engine::PicturePainter& p) { PaintButton(p, kBlue); }, kBorder);
+  engine::Pictures::Register("buttonGreen", 64, [](engine::PicturePainter& p) { PaintButton(p, kGreen); }, kBorder);
+  engine::Pictures::Register("buttonOrange", 64, [](engine::PicturePainter& p) { PaintButton(p, kOrange); },
+                             kBorder);
+}
 
 UIRevive* BuildReviveScreen(GameObject& canvas) {
   GameObject* screen = Screen("ReviveScreen", canvas, true);
@@ -186,15 +210,15 @@ UILose* BuildLoseScreen(GameObject& canvas, UIManager& hub) {
   TermLabel("Title", panel, "lose/title", 80, {0, 270}, {1100, 110});
   UiText* message = TermLabel("Message", panel, "lose/message", 44, {0, 120}, {1000, 160});
   hub.loseMessageText = message;
-  engine::Button* retry = TermButton("RetryButton", panel, "lose/retry", {0, -60}, {480, 140}, kGreen, *screen,
-                                     "OnClickRetryButton", Key::Enter);
+  engine::Button* retry = PictureButton("RetryButton", panel, "lose/retry", {0, -60}, {480, 140}, "buttonGreen",
+                                        *screen, "OnClickRetryButton", Key::Enter);
   lose->retryButtonGameObject = &retry->gameObject();
   hub.retryButton = retry->GetComponent<engine::UiImage>();
   lose->mainMenuButtonGameObject = &TermButton("MainMenuButton", panel, "end/chapters", {-260, -240}, {400, 120},
                                                kBlue, *screen, "OnClickMainMenuButton", Key::Escape)
                                         ->gameObject();
-  engine::Button* upgrade = TermButton("UpgradeButton", panel, "end/upgrade", {260, -240}, {400, 120}, kBlue,
-                                       *screen, "OnClickUpgradeButton", Key::None);
+  engine::Button* upgrade = PictureButton("UpgradeButton", panel, "end/upgrade", {260, -240}, {400, 120},
+                                          "buttonBlue", *screen, "OnClickUpgradeButton", Key::None);
   lose->upgradeButtonGameObject = &upgrade->gameObject();
   return lose;
 }
