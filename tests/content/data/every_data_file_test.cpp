@@ -42,7 +42,7 @@ Loader LoaderOf(const fs::path& relative, const content::LevelRefs& refs) {
   const std::string name = relative.filename().string();
   if (folder == "animation")
     return [](const fs::path& file) { return engine::LoadAnimatorController(file.string()).errors; };
-  if (folder == "i18n") return Strict(&engine::Translations::ReadTable);
+  if (folder == "i18n" || folder.starts_with("i18n/")) return Strict(&engine::Translations::ReadTable);
   if (folder == "levels")
     return [&refs](const fs::path& file) { return content::LoadLevel(file, refs).errors; };
   if (name == "sounds.json")
