@@ -69,11 +69,13 @@ TEST_F(HubTest, AHitCountShowsItsOwnPopupBesideTheHero) {
   };
   for (const Case& c : cases) {
     hub().UpdateHitNotifications(c.counter, c.right, "");
+    level.t.StepSeconds(0.4);
     EXPECT_EQ(PopupsShown(), c.shown) << c.counter;
     if (c.shown.empty() || c.counter >= popups) continue;
     GameObject& popup = *hub().allHitNotifications[static_cast<size_t>(c.counter)];
     EXPECT_EQ(popup.GetComponent<engine::RectTransform>()->anchoredPosition.x, c.right ? 300 : -300);
-    EXPECT_EQ(popup.GetComponent<engine::UiText>()->text().rfind(std::to_string(c.counter), 0), 0u);
+    EXPECT_EQ(popup.GetComponentInChildren<engine::UiText>()->text().rfind(std::to_string(c.counter), 0), 0u);
+    EXPECT_GT(popup.transform().localScale().x, 0.5f) << "popped in";
   }
 }
 
