@@ -14,14 +14,13 @@
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/physics/bullet_physics_world.h"
-#include "engine/render/egl_offscreen_surface.h"
-#include "engine/render/gl_renderer.h"
 #include "engine/render/png_file.h"
 #include "engine/render/render_frame.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/free_type_text_shaper.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_system.h"
+#include "offscreen_drawing.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/power_up/initial_power_up.h"
 
@@ -45,15 +44,9 @@ int ReportEnemies() {
 // hit popup, drawn offscreen at 1280 x 720; one frame of it is written to hud_frame.png in the build tree.
 void BM_LevelFrameWithHud(benchmark::State& state) {
   engine::World world;
-  engine::Screen::SetSize(1280, 720);
-  engine::Screen::SetResolution(1280, 720);
-  std::string error;
-  auto surface = engine::EglOffscreenSurface::Open(&error);
-  auto renderer = surface ? engine::GlRenderer::Create(*surface, &error) : nullptr;
-  if (!renderer) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  bench::OffscreenDrawing drawing;
+  if (!drawing.Open(state)) return;
+  engine::GlRenderer* renderer = drawing.renderer.get();
   engine::BulletPhysicsWorld::Install(world);
   engine::InputSystem::Install(world, std::make_unique<engine::ScriptedInput>());
   engine::Tweens::Install(world);
@@ -86,7 +79,7 @@ void BM_LevelFrameWithHud(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["enemyBars"] = bars;
   state.counters["quads"] = static_cast<double>(ui.drawList().quads.size());
-  renderer.reset();
+  drawing.renderer.reset();
 }
 BENCHMARK(BM_LevelFrameWithHud)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
