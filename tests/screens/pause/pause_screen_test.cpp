@@ -13,6 +13,7 @@
 #include "screens/hub/ui_manager.h"
 #include "screens/hud_level.h"
 #include "screens/level_end/ui_lose.h"
+#include "screens/pause/ui_pause.h"
 #include "screens/power_up/initial_power_up.h"
 #include "screens/revive/ui_revive.h"
 
@@ -94,6 +95,24 @@ TEST_F(PauseScreenTest, EscapeOpensAndClosesThePauseScreen) {
   EXPECT_TRUE(Active(level, "HUD"));
   EXPECT_EQ(level.LastPauseOrResume(), "ResumeAll");
   EXPECT_TRUE(Active(level, "Countdown"));
+}
+
+TEST_F(PauseScreenTest, LosingFocusPausesInPlayAndDuringTheCountdownButNotWhenPaused) {
+  level.t.world().SetFocus(false);
+  level.t.Step();
+  ASSERT_TRUE(Active(level, "PausePanel")) << "in play";
+  level.t.world().SetFocus(true);
+  level.t.StepSeconds(0.5);
+  ASSERT_TRUE(level.Click("ResumeButton"));
+  level.t.world().SetFocus(false);
+  level.t.Step();
+  EXPECT_TRUE(Active(level, "PausePanel")) << "during the countdown";
+  EXPECT_FALSE(Active(level, "Countdown"));
+  level.hub().PauseUI()->ShowAreYouSureQuit(true);
+  level.t.world().SetFocus(true);
+  level.t.world().SetFocus(false);
+  level.t.Step();
+  EXPECT_TRUE(Active(level, "AreYouSureQuit")) << "a paused game is left as it is";
 }
 
 TEST_F(PauseScreenTest, ClosingThroughTheHubResumesAudioAndShowsTheHud) {
