@@ -79,6 +79,29 @@ TEST_F(ReviveTest, TheCountdownRunsOnWhenTheVideoStartsNothing) {
   EXPECT_TRUE(revive().waiting());
 }
 
+TEST_F(ReviveTest, TheCountdownStandsStillWhileTheStoreIsOpenAndRunsOnWhenItCloses) {
+  DieAndWaitForTheScreen();
+  ASSERT_TRUE(Open(&revive()));
+  engine::GameObject* gems = nullptr;
+  for (auto* button : revive().gameObject().GetComponentsInChildren<engine::Button>())
+    if (button->gameObject().name == "Gems") gems = &button->gameObject();
+  Click(gems);
+  ASSERT_TRUE(engine::SceneManager::GetSceneByName("Store").valid());
+  EXPECT_EQ(GameConstants::storeType.Get(), "gems");
+  EXPECT_EQ(GameConstants::someSceneToTheStore.Get(), "revive");
+  EXPECT_FALSE(hub().gameObject().activeSelf());
+  const float held = CountdownLeft();
+  t.StepSeconds(6);
+  EXPECT_FLOAT_EQ(CountdownLeft(), held) << "no loss counted while the player is in the store";
+  EXPECT_FALSE(level().gameOver);
+  engine::SceneManager::UnloadScene("Store");
+  t.StepSeconds(1);
+  EXPECT_TRUE(Open(&revive()));
+  EXPECT_NEAR(CountdownLeft(), held - 1, 0.15f);
+  t.StepSeconds(held);
+  EXPECT_TRUE(Open(hub().LoseUI()));
+}
+
 TEST_F(ReviveTest, AnEmptyPriceListOffersTheFallbackPrice) {
   revive().spendGemData.clear();
   DieAndWaitForTheScreen();
