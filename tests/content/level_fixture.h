@@ -5,7 +5,8 @@
 namespace content_testing {
 
 // A small level holding one of everything a level file can hold: two waves along -x, a wall, a prop,
-// a pick-up, a "Death" zone with a revive point, an "EnemySpace" zone, a dialog and a boss arena.
+// a pick-up, a "Death" zone with a revive point, an "EnemySpace" zone, a dialog, a boss arena,
+// a kill box, a swing trap, a barrier, a breakable barrel, a loose crate, a dummy and a health pick-up.
 inline constexpr const char* kLevelText = R"({
   "chapter": 2, "level": 3,
   "unlockOnWin": {"chapter": 2, "level": 4},
@@ -32,7 +33,14 @@ inline constexpr const char* kLevelText = R"({
   "dialogTriggers": [{"center": [-1, 1, 0], "size": [1, 2, 8], "levelStart": true,
                       "lines": [{"type": "PLAYER", "speaker": "hero", "dialog": "intro1"}]}],
   "bossArena": {"trigger": {"center": [-19, 2, 0], "size": [1, 4, 8]},
-                "walls": [{"center": [-12, 2, 0], "size": [1, 4, 8]}], "cameraLock": [-16, 2, 10]}
+                "walls": [{"center": [-12, 2, 0], "size": [1, 4, 8]}], "cameraLock": [-16, 2, 10]},
+  "killBoxes": [{"center": [-24, -1.5, 0], "size": [1, 1, 8], "restartOnPlayerKill": true}],
+  "swingTraps": [{"pivot": [-21, 4.5, -3], "length": 3, "offsetTime": 0.5, "damage": 5, "aiDamage": 15}],
+  "barriers": [{"center": [-24, 2, 0], "size": [0.4, 4, 8]}],
+  "breakables": [{"kind": "Barrel", "position": [-12, 0, 3], "destroyOnHit": false}],
+  "crates": [[-20, 0, 3]],
+  "trainingDummies": [[-22, 0, -3]],
+  "healthPickups": [{"position": [-9, 0, 3], "restoreHP": 30}]
 })";
 
 // The pick-up templates the fixture may refer to.

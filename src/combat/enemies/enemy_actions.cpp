@@ -175,11 +175,8 @@ bool EnemyActions::IsGrounded() const {
   const engine::Vector3 centre = body ? body->center : engine::Vector3::zero();
   const float length = (body ? body->height : 0) / 2 + 0.1f;
   const engine::Vector3 from = transform().position() + centre;
-  for (const engine::RaycastHit& h :
-       engine::Physics::RaycastAll(from, engine::Vector3::down(), length, engine::LayerMask::kEverything,
-                                   engine::QueryTriggers::Ignore))
-    if (h.collider && h.collider->gameObject().GetComponentInParent<EnemyActions>() != this) return true;
-  return false;
+  return engine::Physics::Raycast(from, engine::Vector3::down(), length, engine::LayerMask::kEverything, nullptr,
+                                  engine::QueryTriggers::Ignore, &gameObject());
 }
 
 bool EnemyActions::TrackGround() {

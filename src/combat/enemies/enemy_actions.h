@@ -206,8 +206,16 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject>, 
   void ATTACK(bool hasWeapon, std::string animeTrigger);
   void CheckForHit() override;
   engine::Routine SpawnProjectileAI(std::string name, float delay);
+  // After delay: the thrown weapon's projectile appears.
+  engine::Routine ThrowHeldWeapon(std::string name, float delay);
+  // A blow before the thrown weapon's projectile appeared: the throw is off and the weapon is in
+  // hand again, so the blow drops it as its pick-up.
+  void TakeBackCutThrow();
+  // Creates the named projectile template now, from the spawn point or the weapon bone.
+  void SpawnProjectileNow(const std::string& name);
   void SpawnProjectileCoroutine();
   void ThrowWornWeapon() override;
+  void LaunchProjectile(const std::string& name) override;
   // The depth gap to the target is below 0.3.
   bool PlayerIsWithinRange() const;
   void LeavePlayerGrab();
@@ -277,6 +285,7 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject>, 
   bool leftGround_ = false;  // the jump's body has been seen in the air
 
  private:
+  std::shared_ptr<Weapon> pendingThrow_;  // let go of by a throw whose projectile has not appeared yet
   bool AttackGate();
   void ChooseChain();
   bool WeaponAttack(const std::string& animeTrigger);

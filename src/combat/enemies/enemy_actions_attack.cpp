@@ -142,8 +142,11 @@ bool EnemyActions::WeaponAttack(const std::string& animeTrigger) {
 bool EnemyActions::ThrowRow(const std::string& animeTrigger) {
   const std::string name = currentWeapon->weaponName;
   const bool within = PlayerIsWithinRange();
+  // Until its projectile appears, the weapon let go of is still this unit's: a blow drops it.
+  const std::shared_ptr<Weapon> thrown = currentWeapon;
   auto spawn = [&](const char* projectile, float delay) {
-    StartCoroutine(SpawnProjectileAI(projectile, delay));
+    pendingThrow_ = thrown;
+    StartCoroutine(ThrowHeldWeapon(projectile, delay), "ThrowHeldWeapon");
     AnimTrigger(animeTrigger);
   };
   if (name == "Knife" && within) {
@@ -183,13 +186,30 @@ bool EnemyActions::ThrowRow(const std::string& animeTrigger) {
   return true;
 }
 
+engine::Routine EnemyActions::ThrowHeldWeapon(std::string name, float delay) {
+  co_await engine::WaitForSeconds{delay};
+  pendingThrow_.reset();
+  SpawnProjectileNow(name);
+}
+
+void EnemyActions::TakeBackCutThrow() {
+  if (!pendingThrow_) return;
+  StopCoroutine("ThrowHeldWeapon");
+  if (!currentWeapon) currentWeapon = pendingThrow_;
+  pendingThrow_.reset();
+}
+
 engine::Routine EnemyActions::SpawnProjectileAI(std::string name, float delay) {
   co_await engine::WaitForSeconds{delay};
-  if (name.empty() || !engine::Templates::Exists(name)) co_return;
+  SpawnProjectileNow(name);
+}
+
+void EnemyActions::SpawnProjectileNow(const std::string& name) {
+  if (name.empty() || !engine::Templates::Exists(name)) return;
   engine::GameObject* made = nullptr;
   if (bulletSpawnPoint) {
     auto* marker = bulletSpawnPoint->GetComponentInChildren<ProjectileSpawnPos>();
-    if (!marker) co_return;
+    if (!marker) return;
     made = engine::Templates::Instantiate(name, marker->transform().position(),
                                           bulletSpawnPoint->transform().rotation());
   } else {
@@ -198,12 +218,12 @@ engine::Routine EnemyActions::SpawnProjectileAI(std::string name, float delay) {
     if (!isBossAI) SetArmedRanges();
   }
   auto* projectile = made ? made->GetComponent<Projectile>() : nullptr;
-  if (!projectile) co_return;
+  if (!projectile) return;
   projectile->isAIProjectile = true;
   projectile->ignoreEnemyLayer = true;
   projectile->aiDamage = bulletDamage;
   projectile->direction = static_cast<DIRECTION>(currentDirection);
-  if (bulletSpawnPoint) co_return;
+  if (bulletSpawnPoint) return;
   if (name == "ProjectileCrateAI") projectile->speed = distance;
   if (name == "ProjectileAxeAI" || name == "ProjectileBombAI") projectile->speed = distance + 4;
 }
@@ -233,7 +253,7 @@ void EnemyActions::CheckForHit() {
   if (isBossAI || !currentWeapon || currentWeapon->weaponToSpawnOnDestroy.empty()) return;
   const Weapon& w = *currentWeapon;
   if ((w.isShootWeapon && w.timesToUse < 3) || (w.isThrowWeapon && w.timesToUse == 0)) {
-    StartCoroutine(SpawnProjectileAI(w.weaponToSpawnOnDestroy, 0));
+    if (animator) animator->SpawnProjectile(w.weaponToSpawnOnDestroy);
     currentWeapon.reset();
     DestroyHeldModel();
     SetArmedRanges();

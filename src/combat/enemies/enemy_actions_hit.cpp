@@ -41,6 +41,7 @@ void EnemyActions::ShowHitEffectAtPosition(engine::Vector3 position) {
 
 void EnemyActions::Hit(DamageObject& d) {
   if (isInvincible || !Contains(HitableStates, enemyState)) return;
+  TakeBackCutThrow();
   lastAttack.reset();
   lastAttackTime = Now();
   damageCounter += 1;

@@ -2,9 +2,12 @@
 
 #include "combat/enemies/enemy_actions.h"
 #include "combat/units/unit_animator.h"
+#include "combat/weapons/projectile.h"
+#include "combat/weapons/projectile_spawn_pos.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_pickup.h"
 #include "core/audio/audio_manager.h"
+#include "core/audio/global_audio_player.h"
 #include "core/catalogue/inventory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -152,4 +155,31 @@ engine::Routine EnemyActions::DropCurrentWeapon(float delay) {
   currentWeapon.reset();
   weapon.Reset();
   if (!isBossAI) SetArmedRanges();
+}
+
+void EnemyActions::LaunchProjectile(const std::string& name) {
+  if (!currentWeapon) return;
+  engine::Log::Info(engine::Str("should not come here ------------------------------------------- ", name));
+  engine::GameObject* bone = weaponBoneParent ? weaponBoneParent.Get() : &gameObject();
+  auto* marker = bone->GetComponentInChildren<ProjectileSpawnPos>();
+  const engine::Vector3 at = marker ? marker->transform().position() : bone->transform().position();
+  if (name.empty() || name == " " || !engine::Templates::Exists(name)) return;
+  engine::GameObject* launched = engine::Templates::Instantiate(name, at);
+  Weapon& held = *currentWeapon;
+  if (auto* projectile = launched ? launched->GetComponent<Projectile>() : nullptr) {
+    // The suicide bomb and the bomber's bomb keep what their templates say.
+    if (name != "SuicideBomb" && name != "ProjectileBombAI") {
+      projectile->isAIProjectile = true;
+      projectile->ignoreEnemyLayer = true;
+      projectile->aiDamage = held.damageObject.damage;
+    }
+    projectile->direction = static_cast<DIRECTION>(currentDirection);
+    projectile->SetDamageAI(held.damageObject);
+  }
+  if (!held.useSound.empty()) GlobalAudioPlayer::PlaySFX(held.useSound);
+  if (held.degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
+    engine::Log::Info(engine::Str("shooting from here ", held.weaponName, " ", held.timesToUse));
+    held.useWeapon();
+  }
+  if (held.weaponName == "Grenade") currentWeapon.reset();
 }

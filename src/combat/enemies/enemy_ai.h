@@ -58,6 +58,8 @@ class EnemyAI : public EnemyActions {
   // Once only: later calls do nothing.
   void Death() override;
   void DestroyUnit();
+  // A suicide bomber's charges (the first two under it) blink and its fuse lights flash until it blows.
+  void FlickerBombs();
   void CreateSuicideBomb();
 
  private:

@@ -1,10 +1,12 @@
 #include "combat/camera/cam_shake.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
+#include "combat/pickups/flicker_effect.h"
 #include "combat/units/health_system.h"
 #include "combat/units/knockdown_flight.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
+#include "combat/weapons/bomb_flicker.h"
 #include "combat/weapons/projectile.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/global_audio_player.h"
@@ -147,6 +149,7 @@ void EnemyAI::Death() {
   enableAI = false;
   isDead = true;
   const bool bomber = IsType(AllEnemyTypes::SuicideBomber);
+  if (bomber) FlickerBombs();
   if (!bomber) AnimBool("isDead", true);
   Move(engine::Vector3::zero(), 0);
   EnemyManager::RemoveEnemyFromList(&gameObject());
@@ -158,6 +161,12 @@ void EnemyAI::Death() {
   if (UnitAnimator* a = Anim()) a->StartCoroutine(a->FlickerCoroutine(2), "FlickerCoroutine");
   enemyState = UNITSTATE::DEATH;
   DestroyUnit();
+}
+
+void EnemyAI::FlickerBombs() {
+  const std::vector<BombFlicker*> bombs = gameObject().GetComponentsInChildren<BombFlicker>();
+  for (size_t i = 0; i < bombs.size() && i < 2; ++i) bombs[i]->Flicker();
+  for (FlickerEffect* fuse : gameObject().GetComponentsInChildren<FlickerEffect>()) fuse->SetEnabled(true);
 }
 
 void EnemyAI::DestroyUnit() {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "combat/units/combos.h"
+#include "combat/enemies/call_enemy_on_health_change.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_wave_system.h"
+#include "combat/enemies/lerp_object.h"
 #include "combat/units/health_system.h"
 #include "core/catalogue/inventory.h"
 #include "engine/core/game_object.h"
@@ -48,14 +50,7 @@ void EnemySpawner::Spawn() {
     engine::Destroy(&gameObject());
     return;
   }
-  if (EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get()) {
-    if (waveNumber >= static_cast<int>(waves->EnemyWaves.size())) waves->EnemyWaves.resize(waveNumber + 1);
-    auto& slots = waves->EnemyWaves[waveNumber].EnemyList;
-    if (rank >= static_cast<int>(slots.size())) slots.resize(rank + 1);
-    slots[rank] = created;
-  } else {
-    engine::Log::Error(engine::Str("spawner ", name(), ": no wave controller for ", enemy));
-  }
+  TakeSlot(*created);
   if (engine::Transform* parent = transform().parent()) created->transform().SetParent(parent);
   created->SetActive(false);
   Configure(*ai);
@@ -65,14 +60,46 @@ void EnemySpawner::Spawn() {
   const Combos* chains = created->GetComponent<Combos>();
   const std::vector<DamageObject> attacks =
       chains && !chains->combos.empty() ? chains->combos.front().combo : std::vector<DamageObject>{};
-  preset->difficultyLevels = Difficulty::FromBase(health, Attack_Defense, attacks);
+  preset->difficultyLevels = Difficulty::FromBase(health, static_cast<int>(ai->defendChance), attacks);
   preset->Apply();
+  if (walkTo) created->AddComponent<LerpObject>()->targetPosition = *walkTo;
+  if (summons) HoldBackSummons(*created);
   engine::Destroy(&gameObject());
+}
+
+void EnemySpawner::TakeSlot(engine::GameObject& created) {
+  if (CallEnemyOnHealthChange* caller = callEnemy.Get()) {
+    caller->enemies.emplace_back(&created);
+    return;
+  }
+  EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get();
+  if (!waves) {
+    engine::Log::Error(engine::Str("spawner ", name(), ": no wave controller for ", enemy));
+    return;
+  }
+  if (waveNumber >= static_cast<int>(waves->EnemyWaves.size())) waves->EnemyWaves.resize(waveNumber + 1);
+  auto& slots = waves->EnemyWaves[waveNumber].EnemyList;
+  if (rank >= static_cast<int>(slots.size())) slots.resize(rank + 1);
+  slots[rank] = &created;
+}
+
+void EnemySpawner::HoldBackSummons(engine::GameObject& created) const {
+  auto* caller = created.AddComponent<CallEnemyOnHealthChange>();
+  caller->healthSys = created.GetComponent<HealthSystem>();
+  caller->callEnemiesAtHealth = summons->atHealth;
+  caller->waitingpos = summons->waitingPos;
+  for (const auto& handle : summons->spawners) {
+    engine::GameObject* object = handle.Get();
+    EnemySpawner* spawner = object ? object->GetComponent<EnemySpawner>() : nullptr;
+    if (!spawner) continue;
+    spawner->callEnemy = caller;
+    object->SetActive(true);
+  }
 }
 
 void EnemySpawner::Configure(EnemyAI& ai) const {
   ai.SetEnemyTactic(SpawnedTactic(tactic));
-  ai.defendChance = static_cast<float>(Attack_Defense);
+  if (Attack_Defense) ai.defendChance = static_cast<float>(*Attack_Defense);
   ai.maxNumOfCoinsRewarded = maxCoinsRewards;
   if (HealthSystem* hp = ai.GetComponent<HealthSystem>()) hp->MaxHp = hp->CurrentHp = health;
   const bool staticPickup = Listed(staticPickupObjects, enemy);
@@ -113,7 +140,7 @@ void EnemySpawner::Configure(EnemyAI& ai) const {
   ai.AttackPlayerAirborne = attackPlayerAirBourne;
   ai.canHitEnemies = canHitEnemies;
   ai.canHitDestroyableObjects = canHitDestroyableObjects;
-  ai.canGrabPlayer = canGrabPlayer;
+  if (canGrabPlayer) ai.canGrabPlayer = *canGrabPlayer;
   ai.canBeGrabbed = canBeGrabbed;
   ai.useCombo = useCombo;
   ai.bossTraits = bossTraits;

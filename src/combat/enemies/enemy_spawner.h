@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,14 @@
 #include "combat/enemies/enemy_difficulty.h"
 #include "combat/enemies/enemy_tactic.h"
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/vector3.h"
 
+class CallEnemyOnHealthChange;
 class EnemyAI;
+namespace engine {
+class GameObject;
+}
 
 // Creates one enemy from the template "Enemies/" + `enemy` when the level loads, configures it from
 // these settings and presets, puts it into slot `rank` of wave `waveNumber` and removes itself.
@@ -24,7 +31,8 @@ class EnemySpawner : public engine::Component {
   ENEMYTACTIC tactic = ENEMYTACTIC::ENGAGE;
   int waveNumber = 0;
   int rank = 0;
-  int Attack_Defense = 0;
+  std::optional<int> Attack_Defense;  // defend chance, percent; none keeps the template's
+
   int health = 100;
   int punchPower = 10;
   int kickPower = 10;
@@ -40,13 +48,24 @@ class EnemySpawner : public engine::Component {
   bool attackPlayerAirBourne = false;
   bool canHitEnemies = false;
   bool canHitDestroyableObjects = true;
-  bool canGrabPlayer = true;
+  std::optional<bool> canGrabPlayer;  // random grabs of the hero; none keeps the template's
   bool canBeGrabbed = true;
   bool useCombo = true;
   bool canPickupWeapon = true;
   bool canRun = false;
   bool canPunch = false, canKick = false, canGrab = false;
   BossTraits bossTraits;
+  std::optional<engine::Vector3> walkTo;  // where the enemy walks when its wave starts (a LerpObject)
+  // When set, the enemy joins this boss's summons instead of a wave.
+  engine::Handle<CallEnemyOnHealthChange> callEnemy;
+  // The enemies this one holds back until its hit points fall to atHealth: the inactive spawners of
+  // those enemies, started once this enemy's CallEnemyOnHealthChange exists.
+  struct Summons {
+    int atHealth = 0;
+    engine::Vector3 waitingPos;
+    std::vector<engine::Handle<engine::GameObject>> spawners;
+  };
+  std::optional<Summons> summons;
   EnemyDifficulty::AllDifficulty difficulty = EnemyDifficulty::AllDifficulty::EASY;
   std::vector<std::string> staticSpeed{"Character_Bomber", "Character_Ninja"};
   std::vector<std::string> staticPickupObjects{"Character_Bomber", "Character_AxeMan", "Character_Ninja"};
@@ -63,6 +82,8 @@ class EnemySpawner : public engine::Component {
 
  private:
   void Spawn();
+  void TakeSlot(engine::GameObject& created);
+  void HoldBackSummons(engine::GameObject& created) const;
   void Configure(EnemyAI& ai) const;
   bool spawned_ = false;
 };

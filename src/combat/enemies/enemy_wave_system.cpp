@@ -16,6 +16,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_manager.h"
 
 void EnemyWaveSystem::RegisterMethods(engine::MethodTable& m) {
   m.Add("StartNew", &EnemyWaveSystem::StartNew);
@@ -131,6 +132,11 @@ engine::Routine EnemyWaveSystem::LevelComplete() {
         slow->StartSlowMotionDelay(effectDuration);
         co_await engine::WaitForSeconds{effectDuration};
       }
+  if (loadNewLevel) {
+    if (!levelName.empty() && engine::SceneManager::LoadScene(levelName)) co_return;
+    // A level must end somehow: without the scene to go on to, it is won.
+    engine::Log::Error(engine::Str("wave controller: no scene \"", levelName, "\" to load; the level is won"));
+  }
   // Without the in-level interface the walk-on and the win still run, so a level can always be won.
   if (UIManager* hub = UIManager::instance.Get()) hub->DisableAllScreens();
   gameObject().SetActive(false);

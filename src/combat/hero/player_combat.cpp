@@ -124,9 +124,7 @@ bool PlayerCombat::IsGrounded() const {
   const float length = (capsule ? capsule->height : 0) / 2 + 0.1f;
   const engine::Vector3 from = transform().position() + centre;
   return engine::Physics::Raycast(from, engine::Vector3::down(), length,
-                                  engine::LayerMask::GetMask({"Environment"})) ||
-         engine::Physics::Raycast(from, engine::Vector3::down(), length,
-                                  engine::LayerMask::GetMask({"Item"}));
+                                  engine::LayerMask::GetMask({"Environment", "Item"}));
 }
 
 void PlayerCombat::EndJumpKick() {

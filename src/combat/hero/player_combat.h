@@ -256,7 +256,8 @@ class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, 
   void ChainAttack(bool punch);
   bool ContinueChain(const std::vector<DamageObject>& chain, bool armed) const;
   // Strikes every damageable unit in the hit box; the number of colliders found.
-  size_t StrikeTargets(bool& counted);
+  // Strikes what the hit box holds; endedOnJump when a counted blow on a jumping enemy ended it.
+  size_t StrikeTargets(bool& counted, bool& endedOnJump);
   void CountHit(engine::GameObject& enemy, int index, bool& counted);
   void SpaceEnemy(engine::GameObject& enemy, int index);
   void HitPause(bool knockDown);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "combat/camera/cam_shake.h"
+#include "combat/enemies/enemy_wave_system.h"
 #include "combat/hero/player_combat.h"
 #include "combat/units/enemy_unit.h"
 #include "combat/units/hit_box.h"
@@ -39,8 +40,10 @@ void PlayerCombat::CheckForHit() {
   playerReadyToWalk = true;
   if (!lastAttack) return;
   if (GameManager::instance) GameManager::instance->showHitEffect = true;
-  bool counted = false;
-  const bool found = StrikeTargets(counted) > 0;
+  bool counted = false, endedOnJump = false;
+  const bool found = StrikeTargets(counted, endedOnJump) > 0;
+  // A counted blow on an enemy in a jump ends the check at once: the next check still counts.
+  if (endedOnJump) return;
   if (currentWeapon && currentWeapon->timesToUse == 1 && !currentWeapon->weaponToSpawnOnDestroy.empty() &&
       lastAttackInput == "WeaponAttack" && animator)
     animator->SpawnProjectile(currentWeapon->weaponToSpawnOnDestroy);
@@ -53,7 +56,7 @@ void PlayerCombat::CheckForHit() {
   canCountHit = false;
 }
 
-size_t PlayerCombat::StrikeTargets(bool& counted) {
+size_t PlayerCombat::StrikeTargets(bool& counted, bool& endedOnJump) {
   const HitBox box = HitBox::For(transform().position(), lastAttackDirection, *lastAttack, hitZRange);
   const std::vector<engine::Collider*> colliders = box.Overlaps(HitLayerMask);
   std::vector<IDamagable<DamageObject>*> struck;
@@ -70,7 +73,10 @@ size_t PlayerCombat::StrikeTargets(bool& counted) {
     if (target.owner && target.owner->CompareTag("Enemy")) {
       const auto* enemy = target.owner->GetComponent<EnemyUnit>();
       // A counted hit on an enemy in a jump ends the check: nothing behind it is struck.
-      if (canCountHit && enemy && enemy->InJump()) break;
+      if (canCountHit && enemy && enemy->InJump()) {
+        endedOnJump = true;
+        break;
+      }
       CountHit(*target.owner, static_cast<int>(struck.size()) - 1, counted);
     }
     if (rage >= GameConstants::numberOfHitsForBoost && !isRageOn) BoostUp();
@@ -89,7 +95,10 @@ void PlayerCombat::CountHit(engine::GameObject& enemy, int index, bool& counted)
     level->score += ScoreManager::scorePerHit;
     level->CalculateRealtimeScore();
   }
-  if (lastAttack->slowHit) HitPause(lastAttack->knockDown);
+  // Once every wave is done the last blows play at full speed.
+  const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get();
+  const bool allWavesDone = waves && waves->currentWave == static_cast<int>(waves->EnemyWaves.size());
+  if (lastAttack->slowHit && !allWavesDone) HitPause(lastAttack->knockDown);
   counted = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "combat/enemies/enemy_tactic.h"
 #include "combat/units/animated_unit.h"
@@ -36,4 +37,7 @@ class EnemyUnit : public AnimatedUnit {
   virtual void equipWeapon(std::shared_ptr<Weapon> weapon) = 0;
   // A throw frame: releases the held weapon's projectile when it wears on use and is nearly spent.
   virtual void ThrowWornWeapon() = 0;
+  // Launches the named projectile template from the weapon bone with the held weapon's damage,
+  // sound and wear; nothing without a weapon in hand.
+  virtual void LaunchProjectile(const std::string& name) = 0;
 };

@@ -31,5 +31,6 @@ void HealthSystem::SendHealthUpdateEvent() {
   // A unit made with no hit points reads as empty rather than as a division by zero.
   const float percentage =
       MaxHp > 0 ? (1.0f / static_cast<float>(MaxHp)) * static_cast<float>(CurrentHp) : 0.0f;
-  onHealthChange.Invoke(percentage, &gameObject(), false);
+  const auto* enemy = GetComponent<EnemyUnit>();
+  onHealthChange.Invoke(percentage, &gameObject(), enemy && enemy->IsBoss());
 }

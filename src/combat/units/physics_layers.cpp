@@ -12,4 +12,6 @@ void PhysicsLayers::Register() {
   // Fighters walk through pick-ups; the floor still holds them.
   engine::Physics::IgnoreLayerCollision(kPickUp, kEnemy);
   engine::Physics::IgnoreLayerCollision(kPickUp, kHero);
+  for (int layer = 0; layer < engine::LayerMask::kLayerCount; ++layer)
+    if (layer != kHero && layer != kEnvironment) engine::Physics::IgnoreLayerCollision(kCollectable, layer);
 }

@@ -10,6 +10,8 @@ struct PhysicsLayers {
   static constexpr int kItem = 10;          // "Item": what fighters strike besides each other, and stand on
   static constexpr int kPickUp = 11;        // weapons lying in the level: fighters and plain projectiles pass
   static constexpr int kEnvironment = 12;   // "Environment": the floor and the walls
+  static constexpr int kCollectable =
+      13;  // the reach of coins, gems and lives: touches only the hero and the floor
   static constexpr int kDestroying = 20;    // ends a projectile that touches it
   static constexpr int kPortrait = 21;      // drawn only by the portrait camera
   static constexpr int kFallingEnemy = 24;  // an enemy pressed to the floor at the end of a knockdown

@@ -39,7 +39,12 @@ void UnitAnimator::Awake() {
 }
 
 void UnitAnimator::Start() {
-  if (engine::GameObject* unit = Unit(); unit && isplayer) playerCombat = unit->GetComponent<HeroUnit>();
+  engine::GameObject* unit = Unit();
+  if (!unit) return;
+  if (isplayer)
+    playerCombat = unit->GetComponent<HeroUnit>();
+  else
+    AI = unit->GetComponent<EnemyUnit>();
 }
 
 engine::GameObject* UnitAnimator::Unit() const {
@@ -82,8 +87,7 @@ void UnitAnimator::Ready() {
 
 void UnitAnimator::Check4Hit() {
   if (playerCombat) playerCombat->CheckForHit();
-  if (engine::GameObject* unit = Unit(); unit && !isplayer)
-    if (auto* enemy = unit->GetComponent<EnemyUnit>()) enemy->CheckForHit();
+  if (AI) AI->CheckForHit();
 }
 
 void UnitAnimator::ThrowWeapon() {
@@ -139,7 +143,11 @@ void UnitAnimator::SlowMo(float speed) { SetSpeed(speed); }
 void UnitAnimator::SpawnProjectile(std::string name) {
   engine::Log::Info(engine::Str("got grenade ", name));
   engine::GameObject* unit = Unit();
-  if (auto* hero = unit ? unit->GetComponent<HeroUnit>() : nullptr) hero->LaunchProjectile(name);
+  if (!unit) return;
+  if (auto* enemy = unit->GetComponent<EnemyUnit>())
+    enemy->LaunchProjectile(name);
+  else if (auto* hero = unit->GetComponent<HeroUnit>())
+    hero->LaunchProjectile(name);
 }
 
 engine::Routine UnitAnimator::FlickerCoroutine(float delayBeforeStart) {

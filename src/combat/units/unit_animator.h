@@ -11,6 +11,7 @@ namespace engine {
 class Animator;
 class GameObject;
 }  // namespace engine
+class EnemyUnit;
 class HeroUnit;
 
 // The bridge between a unit's animation controller and its logic, on the child object that holds
@@ -23,6 +24,7 @@ class UnitAnimator : public engine::Component {
   engine::Handle<engine::Animator> animator;
   bool isplayer = false;
   engine::Handle<HeroUnit> playerCombat;
+  engine::Handle<EnemyUnit> AI;
 
   static void RegisterMethods(engine::MethodTable& methods);
   void Awake() override;

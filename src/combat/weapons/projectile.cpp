@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/units/enemy_unit.h"
 #include "combat/units/health_system.h"
 #include "combat/units/hero_unit.h"
 #include "combat/units/physics_layers.h"
@@ -129,6 +130,7 @@ void Projectile::OnTriggerEnter(engine::Collider& otherCollider) {
     return;
   if (!woodenCrateDestroyed.empty() && enemy) {
     if (auto* health = other.GetComponentInParent<HealthSystem>()) health->SubstractHealth(aiDamage);
+    KnockDownEnemy(other);
     objectToSpawnOnDestroy = woodenCrateDestroyed;
     if (Inventory::instance) Inventory::instance->Reward(&gameObject());
     DestroyProjectile();
@@ -138,6 +140,7 @@ void Projectile::OnTriggerEnter(engine::Collider& otherCollider) {
   ContactDamage(other);
   const bool heroBlast = !isAIProjectile && isBlast;
   if (heroBlast && !player) Invoke("Blast", 0.04f);
+  if (!isAIProjectile && isKnockdown && enemy) KnockDownEnemy(other);
   if (heroBlast && instantBlast) {
     engine::Log::Info("bomb collided with increased size");
     SetBox(4, true);
@@ -176,8 +179,14 @@ void Projectile::ContactDamage(engine::GameObject& other) {
     }
     if (destroyOnHit) DestroyProjectile();
   }
-  if (damageAll && other.CompareTag("Enemy"))
+  if (damageAll && other.CompareTag("Enemy")) {
     if (auto* health = other.GetComponentInParent<HealthSystem>()) health->SubstractHealth(aiDamage);
+    KnockDownEnemy(other);
+  }
+}
+
+void Projectile::KnockDownEnemy(engine::GameObject& other) {
+  if (auto* unit = other.GetComponentInParent<EnemyUnit>()) unit->Knockdown(&gameObject());
 }
 
 void Projectile::OnCollisionEnter(const engine::Collision&) {

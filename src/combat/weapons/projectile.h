@@ -83,6 +83,8 @@ class Projectile : public engine::Component {
   void SetBox(float edge, bool trigger);
   void Gather(engine::GameObject& target);
   void ContactDamage(engine::GameObject& other);
+  // Knocks the enemy the other object belongs to down (bosses stand).
+  void KnockDownEnemy(engine::GameObject& other);
   void PlayDestroySounds();
   std::vector<engine::ObjectId> struck_;  // objects the blast has struck
   bool ended_ = false;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "combat/enemies/boss_traits.h"
+#include "content/data/level_box.h"
+#include "content/data/level_objects_def.h"
 #include "engine/core/color.h"
 #include "engine/core/vector3.h"
 
@@ -20,17 +22,6 @@ inline constexpr const char* kEnemySpaceTag = "EnemySpace";
 inline constexpr const char* kGroundTag = "Ground";
 // Child of a "Death" zone where a revive puts the hero.
 inline constexpr const char* kReviveSpawnName = "Spawn";
-
-// An axis-aligned box in world units: its centre and full edge lengths.
-struct LevelBox {
-  engine::Vector3 center;
-  engine::Vector3 size{1, 1, 1};
-
-  engine::Vector3 min() const { return center - size * 0.5f; }
-  engine::Vector3 max() const { return center + size * 0.5f; }
-  bool Contains(engine::Vector3 p) const;
-  bool Contains(const LevelBox& inner) const;
-};
 
 // The look of a static solid: the primitive it is drawn with.
 enum class SolidShape { Box, Cylinder };
@@ -53,6 +44,15 @@ enum class SpawnDistance { far, medium, near };
 // How a spawned enemy keeps its distance; the keep-distance ones become ENGAGE when spawned.
 enum class SpawnTactic { ENGAGE, KEEPCLOSEDISTANCE, KEEPMEDIUMDISTANCE, KEEPFARDISTANCE, STANDSTILL };
 
+struct SpawnerDef;
+// The enemies a boss holds back until its hit points fall to atHealth; it then steps back to waitAt
+// and waits there until they are all gone. They belong to no wave.
+struct SummonsDef {
+  int atHealth = 1;
+  engine::Vector3 waitAt;
+  std::vector<SpawnerDef> spawners;
+};
+
 // A group of `count` enemies of one kind, in the wave slots rank .. rank + count - 1, one per position.
 struct SpawnerDef {
   std::string enemy = "Random";  // a name of kEnemyNames, or kRandomEnemy
@@ -60,10 +60,12 @@ struct SpawnerDef {
   int count = 1;
   int rank = 0;
   std::vector<engine::Vector3> positions;
+  std::vector<engine::Vector3> walkTo;  // empty, or one per position: where each walks when its wave starts
   std::string weapon = "None";  // a name of kEnemyWeapons
   SpawnTactic tactic = SpawnTactic::ENGAGE;
   int health = 100;
-  int attackDefense = 0;  // defend chance, percent
+  std::optional<int> attackDefense;   // defend chance, percent; none keeps the enemy's own
+  std::optional<bool> canGrabPlayer;  // random grabs of the hero; none keeps the enemy's own
   int punchPower = 10;
   int kickPower = 10;
   int weaponPower = 10;
@@ -77,6 +79,7 @@ struct SpawnerDef {
   bool canGrab = false;
   bool canRun = false;
   BossTraits bossTraits;  // where the spawned body departs from a plain fighter's rules
+  std::optional<SummonsDef> summons;  // only for a single enemy (count 1)
 };
 
 // One wave: its area box and its spawners. A barrier across the far end (smaller x) of the area keeps
@@ -127,6 +130,12 @@ struct DialogTriggerDef {
   std::vector<DialogLineDef> lines;
 };
 
+// A trigger volume that puts a unit walking into it at the x of `moveTo` (height and depth kept).
+struct MoveTriggerDef {
+  LevelBox box;
+  engine::Vector3 moveTo;
+};
+
 // The walls that close around a boss fight, raised when the hero enters the trigger box.
 struct BossArenaDef {
   LevelBox trigger;
@@ -154,6 +163,10 @@ struct LevelDef {
   std::vector<ZoneDef> enemySpaceZones;
   std::vector<DialogTriggerDef> dialogTriggers;
   std::optional<BossArenaDef> bossArena;
+  std::vector<MoveTriggerDef> moveTriggers;
+  // The scene opened once the last wave is cleared, in place of a win; empty: the level is won.
+  std::string loadNewLevel;
+  LevelObjectsDef objects;  // traps, props that break or move, and pick-ups that heal
 
   // "Level_" + chapter + "_" + level: the scene this level is built into.
   std::string SceneName() const;

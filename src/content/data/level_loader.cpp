@@ -6,6 +6,7 @@
 
 #include "content/data/catalogue_loader.h"
 #include "content/data/enemy_names.h"
+#include "content/data/level_objects_loader.h"
 #include "core/catalogue/catalogue_def.h"
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
@@ -39,13 +40,6 @@ constexpr EnumName<DialogSpeaker> kSpeakers[] = {{"PLAYER", DialogSpeaker::PLAYE
                                                  {"ACTION", DialogSpeaker::ACTION}};
 
 std::string Describe(Vector3 p) { return Str("(", p.x, ", ", p.y, ", ", p.z, ")"); }
-
-// Box fields written inline in the object that holds them: "center" and "size".
-void ReadBoxFields(DataReader& r, LevelBox& out) {
-  r.Required("center", out.center);
-  if (r.Required("size", out.size) && (out.size.x <= 0 || out.size.y <= 0 || out.size.z <= 0))
-    r.Error("size", "every edge must be longer than 0");
-}
 
 bool ReadBox(DataReader& r, LevelBox& out) {
   ReadBoxFields(r, out);
@@ -82,7 +76,8 @@ bool ReadCamera(DataReader& r, CameraLimitsDef& out) {
 
 bool ReadSpawnerStats(DataReader& r, SpawnerDef& out) {
   r.Optional("health", out.health, 1, 100000);
-  r.Optional("attackDefense", out.attackDefense, 0, 100);
+  // Left out, an enemy blocks and grabs as its own template does.
+  if (int chance = 0; r.Optional("attackDefense", chance, 0, 100)) out.attackDefense = chance;
   // An enemy that should not punch or kick says so with canPunch and canKick, not with no damage.
   r.Optional("punchPower", out.punchPower, 1, 10000);
   r.Optional("kickPower", out.kickPower, 1, 10000);
@@ -95,6 +90,7 @@ bool ReadSpawnerStats(DataReader& r, SpawnerDef& out) {
   r.Optional("canPunch", out.canPunch);
   r.Optional("canKick", out.canKick);
   r.Optional("canGrab", out.canGrab);
+  if (bool grabs = false; r.Optional("canGrabPlayer", grabs)) out.canGrabPlayer = grabs;
   r.Optional("canRun", out.canRun);
   return true;
 }
@@ -120,6 +116,15 @@ bool ReadBossTraits(DataReader& r, BossTraits& out) {
   return r.Finish();
 }
 
+bool ReadSpawner(DataReader& r, SpawnerDef& out);
+
+bool ReadSummons(DataReader& r, SummonsDef& out) {
+  r.Required("atHealth", out.atHealth, 1, 100000);
+  r.Required("waitAt", out.waitAt);
+  r.Array("spawners", out.spawners, ReadSpawner, Presence::Required);
+  return r.Finish();
+}
+
 bool ReadSpawner(DataReader& r, SpawnerDef& out) {
   static const std::vector<std::string_view> enemies = [] {
     std::vector<std::string_view> names(kEnemyNames.begin(), kEnemyNames.end());
@@ -131,10 +136,12 @@ bool ReadSpawner(DataReader& r, SpawnerDef& out) {
   r.Optional("count", out.count, 1, 50);
   r.Optional("rank", out.rank, 0, 99);
   r.Required("positions", out.positions);
+  r.Optional("walkTo", out.walkTo);
   r.Reference("weapon", out.weapon, kEnemyWeapons);
   r.Enum("tactic", out.tactic, kTactics);
   ReadSpawnerStats(r, out);
   r.Object("bossTraits", out.bossTraits, ReadBossTraits);
+  if (SummonsDef summons; r.Object("summons", summons, ReadSummons)) out.summons = std::move(summons);
   return r.Finish();
 }
 
@@ -161,6 +168,12 @@ bool ReadDialogTrigger(DataReader& r, DialogTriggerDef& out) {
   return r.Finish();
 }
 
+bool ReadMoveTrigger(DataReader& r, MoveTriggerDef& out) {
+  ReadBoxFields(r, out.box);
+  r.Required("moveTo", out.moveTo);
+  return r.Finish();
+}
+
 bool ReadBossArena(DataReader& r, BossArenaDef& out) {
   r.Object("trigger", out.trigger, ReadBox, Presence::Required);
   r.Array("walls", out.walls, ReadSolid, Presence::Required);
@@ -169,17 +182,22 @@ bool ReadBossArena(DataReader& r, BossArenaDef& out) {
   return r.Finish();
 }
 
-// Every check of a named place against the bounds, as "path: message".
-void CheckInside(const LevelDef& level, const std::string& path, Vector3 p, std::vector<std::string>& out) {
-  if (!level.bounds.Contains(p))
-    out.push_back(Str(path, ": ", Describe(p), " lies outside the level bounds"));
-}
-
-void CheckInside(const LevelDef& level, const std::string& path, const LevelBox& box,
-                 std::vector<std::string>& out) {
-  if (!level.bounds.Contains(box))
-    out.push_back(Str(path, ": the box from ", Describe(box.min()), " to ", Describe(box.max()),
-                      " does not lie inside the level bounds"));
+// A boss's summons: one boss, each summoned spawner with its positions inside the level, none
+// summoning in turn.
+void CheckSummons(const LevelDef& level, const std::string& at, const SpawnerDef& spawner,
+                  std::vector<std::string>& out) {
+  if (!spawner.summons) return;
+  if (spawner.count != 1) out.push_back(at + ".summons: only a single enemy can hold others back");
+  CheckInside(level, at + ".summons.waitAt", spawner.summons->waitAt, out);
+  for (size_t s = 0; s < spawner.summons->spawners.size(); ++s) {
+    const SpawnerDef& called = spawner.summons->spawners[s];
+    const std::string cs = Str(at, ".summons.spawners[", s, "]");
+    if (called.positions.size() != static_cast<size_t>(called.count))
+      out.push_back(Str(cs, ".positions: ", called.positions.size(), " positions for a count of ", called.count));
+    for (size_t p = 0; p < called.positions.size(); ++p)
+      CheckInside(level, Str(cs, ".positions[", p, "]"), called.positions[p], out);
+    if (called.summons) out.push_back(cs + ".summons: a summoned enemy holds nobody back");
+  }
 }
 
 void CheckWave(const LevelDef& level, size_t w, std::vector<std::string>& out) {
@@ -196,6 +214,12 @@ void CheckWave(const LevelDef& level, size_t w, std::vector<std::string>& out) {
           Str(sp, ".positions: ", spawner.positions.size(), " positions for a count of ", spawner.count));
     for (size_t p = 0; p < spawner.positions.size(); ++p)
       CheckInside(level, Str(sp, ".positions[", p, "]"), spawner.positions[p], out);
+    CheckSummons(level, sp, spawner, out);
+    if (!spawner.walkTo.empty() && spawner.walkTo.size() != spawner.positions.size())
+      out.push_back(Str(sp, ".walkTo: ", spawner.walkTo.size(), " places for ", spawner.positions.size(),
+                        " positions"));
+    for (size_t p = 0; p < spawner.walkTo.size(); ++p)
+      CheckInside(level, Str(sp, ".walkTo[", p, "]"), spawner.walkTo[p], out);
     for (int slot = spawner.rank; slot < spawner.rank + spawner.count; ++slot) {
       int& taken = owner[static_cast<size_t>(slot)];
       if (taken >= 0) {
@@ -213,6 +237,24 @@ void CheckWave(const LevelDef& level, size_t w, std::vector<std::string>& out) {
 std::string StemOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
 
 }  // namespace
+
+void CheckInside(const LevelDef& level, const std::string& path, Vector3 p, std::vector<std::string>& out) {
+  if (!level.bounds.Contains(p))
+    out.push_back(Str(path, ": ", Describe(p), " lies outside the level bounds"));
+}
+
+void CheckInside(const LevelDef& level, const std::string& path, const LevelBox& box,
+                 std::vector<std::string>& out) {
+  if (!level.bounds.Contains(box))
+    out.push_back(Str(path, ": the box from ", Describe(box.min()), " to ", Describe(box.max()),
+                      " does not lie inside the level bounds"));
+}
+
+void ReadBoxFields(DataReader& r, LevelBox& out) {
+  r.Required("center", out.center);
+  if (r.Required("size", out.size) && (out.size.x <= 0 || out.size.y <= 0 || out.size.z <= 0))
+    r.Error("size", "every edge must be longer than 0");
+}
 
 LevelRefs LevelRefs::ForData(const std::filesystem::path& dataDir) {
   LevelRefs refs;
@@ -252,6 +294,9 @@ bool ReadLevel(DataReader& r, LevelDef& out, const LevelRefs& refs) {
   r.Array("dialogTriggers", out.dialogTriggers, ReadDialogTrigger);
   BossArenaDef arena;
   if (r.Object("bossArena", arena, ReadBossArena)) out.bossArena = std::move(arena);
+  r.Text("loadNewLevel", out.loadNewLevel, Presence::Optional);
+  r.Array("moveTriggers", out.moveTriggers, ReadMoveTrigger);
+  ReadLevelObjects(r, out.objects);
   const std::string stem = StemOf(r.file());
   if (numbered && stem.starts_with("Level_") && stem != out.SceneName())
     r.Error("", Str("chapter, level: the file name says ", stem, " but the file holds ", out.SceneName()));
@@ -290,6 +335,11 @@ std::vector<std::string> CheckLevelGeometry(const LevelDef& level) {
     for (size_t z = 0; z < zones->size(); ++z)
       CheckInside(level, Str(name, "[", z, "]"), (*zones)[z].box, out);
   if (level.bossArena) CheckInside(level, "bossArena.trigger", level.bossArena->trigger, out);
+  for (size_t m = 0; m < level.moveTriggers.size(); ++m) {
+    CheckInside(level, Str("moveTriggers[", m, "]"), level.moveTriggers[m].box, out);
+    CheckInside(level, Str("moveTriggers[", m, "].moveTo"), level.moveTriggers[m].moveTo, out);
+  }
+  for (std::string& problem : CheckLevelObjects(level)) out.push_back(std::move(problem));
   return out;
 }
 

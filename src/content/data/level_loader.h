@@ -19,6 +19,15 @@ struct LevelRefs {
   static LevelRefs ForData(const std::filesystem::path& dataDir);
 };
 
+// Reads a box written inline in the object that holds it: "center" and "size" (edges above 0).
+void ReadBoxFields(engine::DataReader& r, LevelBox& out);
+
+// Adds "path: message" to out when a place or a box of the level lies outside its bounds.
+void CheckInside(const LevelDef& level, const std::string& path, engine::Vector3 p,
+                 std::vector<std::string>& out);
+void CheckInside(const LevelDef& level, const std::string& path, const LevelBox& box,
+                 std::vector<std::string>& out);
+
 // Fills a level from the root object of its file; geometry problems are reported as field errors.
 bool ReadLevel(engine::DataReader& r, LevelDef& out, const LevelRefs& refs);
 // Loads a level file; a file named Level_{c}_{l}.json must hold chapter c and level l.

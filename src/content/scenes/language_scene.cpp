@@ -27,7 +27,7 @@ engine::Vector2 GridPosition(int i) {
 }
 
 void BuildLanguageScreen() {
-  engine::GameObject* canvas = MakeCanvas("Language", 20);
+  engine::GameObject* canvas = MakeCanvas("Language", 30);
   auto* selector = canvas->AddComponent<SelectLanguage>();
   MakeFullScreen("Shade", canvas)->gameObject().AddComponent<engine::UiImage>()->SetColor({0, 0, 0, 0.6f});
   engine::GameObject* panel =

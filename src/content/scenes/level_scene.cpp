@@ -5,16 +5,22 @@
 #include <memory>
 #include <string_view>
 
+#include "combat/enemies/enable_area_colliders.h"
+#include "combat/enemies/enemy_move_trigger.h"
 #include "combat/enemies/enemy_spawner.h"
 #include "combat/enemies/enemy_state_timeout.h"
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/hero/player_spawn_point.h"
-#include "combat/units/walkable_area.h"
 #include "combat/units/physics_layers.h"
+#include "combat/units/walkable_area.h"
 #include "content/data/enemy_names.h"
 #include "content/sandbox/fight_rig.h"
+#include "content/scenes/level_objects.h"
+#include "content/templates/catalogue_content.h"
 #include "content/templates/projectile_content.h"
+#include "core/catalogue/inventory.h"
 #include "core/flow/game_manager.h"
+#include "core/flow/game_over_scrn.h"
 #include "core/flow/level_init.h"
 #include "engine/core/data_file.h"
 #include "engine/core/game_object.h"
@@ -62,8 +68,37 @@ void CreateZone(const ZoneDef& zone, const char* name, const char* tag) {
     GameObject::Create(kReviveSpawnName, object)->transform().SetPosition(*zone.revivePoint);
 }
 
+void CreateMoveTrigger(const MoveTriggerDef& def) {
+  GameObject* object = GameObject::Create("EnemyMoveTrigger");
+  object->transform().SetPosition(def.box.center);
+  auto* trigger = object->AddComponent<engine::BoxCollider>();
+  trigger->size = def.box.size;
+  trigger->isTrigger = true;
+  GameObject::Create("MoveToPoint", object)->transform().SetPosition(def.moveTo);
+  object->AddComponent<EnemyMoveTrigger>();
+}
+
+// The boss arena: its walls stand only once the hero has walked into its trigger.
+void CreateBossArena(const BossArenaDef& arena) {
+  GameObject* walls = GameObject::Create("BossWalls");
+  for (const SolidDef& wall : arena.walls)
+    CreateSolid(wall, PhysicsLayers::kEnvironment)->transform().SetParent(&walls->transform());
+  walls->SetActive(false);
+  GameObject* trigger = GameObject::Create("BossArenaTrigger");
+  trigger->transform().SetPosition(arena.trigger.center);
+  auto* box = trigger->AddComponent<engine::BoxCollider>();
+  box->size = arena.trigger.size;
+  box->isTrigger = true;
+  trigger->AddComponent<EnableAreaColliders>()->enableObject = walls;
+}
+
 void CreateGameManager(const LevelDef& level) {
-  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  // A level started on its own, without the start-up, brings the catalogue its controller makes
+  // the level's pool from.
+  if (!Inventory::instance) CreateInventory();
+  GameObject* controller = GameObject::Create("GameManager");
+  auto* manager = controller->AddComponent<GameManager>();
+  controller->AddComponent<GameOverScrn>();
   manager->thisChapterNumber = level.chapter;
   manager->thisLevelNumber = level.level;
   manager->chapterToUnlockOnWin = level.chapterToUnlockOnWin;
@@ -106,9 +141,26 @@ std::string SpawnedCharacter(const std::string& enemy) {
   return std::string(kEnemyNames[static_cast<size_t>(engine::Random::Range(1, 36) - 1)]);
 }
 
-void CreateSpawners(const SpawnerDef& def, int waveNumber) {
+std::vector<GameObject*> CreateSpawners(const SpawnerDef& def, int waveNumber);
+
+// The inactive spawners of a boss's summons; the boss's spawner starts them.
+EnemySpawner::Summons HeldBackSpawners(const SummonsDef& def) {
+  EnemySpawner::Summons summons;
+  summons.atHealth = def.atHealth;
+  summons.waitingPos = def.waitAt;
+  for (const SpawnerDef& called : def.spawners)
+    for (GameObject* object : CreateSpawners(called, 0)) {
+      object->SetActive(false);
+      summons.spawners.emplace_back(object);
+    }
+  return summons;
+}
+
+std::vector<GameObject*> CreateSpawners(const SpawnerDef& def, int waveNumber) {
+  std::vector<GameObject*> created;
   for (int i = 0; i < def.count; ++i) {
     GameObject* object = GameObject::Create("EnemySpawner");
+    created.push_back(object);
     object->transform().SetPosition(def.positions[static_cast<size_t>(i)]);
     auto* spawner = object->AddComponent<EnemySpawner>();
     spawner->enemy = SpawnedCharacter(def.enemy);
@@ -117,6 +169,7 @@ void CreateSpawners(const SpawnerDef& def, int waveNumber) {
     spawner->waveNumber = waveNumber;
     spawner->rank = def.rank + i;
     spawner->Attack_Defense = def.attackDefense;
+    spawner->canGrabPlayer = def.canGrabPlayer;
     spawner->health = def.health;
     spawner->punchPower = def.punchPower;
     spawner->kickPower = def.kickPower;
@@ -132,7 +185,10 @@ void CreateSpawners(const SpawnerDef& def, int waveNumber) {
     spawner->canRun = def.canRun;
     spawner->bossTraits = def.bossTraits;
     spawner->difficulty = static_cast<EnemyDifficulty::AllDifficulty>(def.preset);
+    if (!def.walkTo.empty()) spawner->walkTo = def.walkTo[static_cast<size_t>(i)];
+    if (def.summons) spawner->summons = HeldBackSpawners(*def.summons);
   }
+  return created;
 }
 
 // A wave's box: a see-through barrier across the street at the far end of its area, which keeps the
@@ -162,6 +218,8 @@ GameObject* CreateWaveBox(const WaveDef& def, bool last, const LevelBox& bounds)
 // The wave controller with every wave's slots and box, then the spawners that fill them.
 void CreateWaves(const LevelDef& level) {
   auto* waves = GameObject::Create("EnemyWaveSystem")->AddComponent<EnemyWaveSystem>();
+  waves->loadNewLevel = !level.loadNewLevel.empty();
+  waves->levelName = level.loadNewLevel;
   for (size_t w = 0; w < level.waves.size(); ++w) {
     const WaveDef& def = level.waves[w];
     EnemyWave& wave = waves->EnemyWaves.emplace_back();
@@ -215,15 +273,20 @@ std::vector<std::string> MissingEnemyTemplates(const LevelDef& level, const std:
   std::vector<std::string> missing;
   for (size_t w = 0; w < level.waves.size(); ++w)
     for (size_t s = 0; s < level.waves[w].spawners.size(); ++s) {
-      const std::string& enemy = level.waves[w].spawners[s].enemy;
-      std::vector<std::string_view> needed{enemy};
-      if (enemy == kRandomEnemy) needed.assign(kEnemyNames.begin(), kEnemyNames.end());
-      for (std::string_view name : needed)
-        if (!engine::Templates::Exists(EnemyTemplateName(name))) {
-          missing.push_back(engine::Str(file, ": waves[", w, "].spawners[", s, "].enemy: no enemy template \"",
-                                        EnemyTemplateName(name), "\""));
-          break;
-        }
+      const SpawnerDef& spawner = level.waves[w].spawners[s];
+      std::vector<std::string> enemies{spawner.enemy};
+      if (spawner.summons)
+        for (const SpawnerDef& called : spawner.summons->spawners) enemies.push_back(called.enemy);
+      for (const std::string& enemy : enemies) {
+        std::vector<std::string_view> needed{enemy};
+        if (enemy == kRandomEnemy) needed.assign(kEnemyNames.begin(), kEnemyNames.end());
+        for (std::string_view name : needed)
+          if (!engine::Templates::Exists(EnemyTemplateName(name))) {
+            missing.push_back(engine::Str(file, ": waves[", w, "].spawners[", s, "].enemy: no enemy template \"",
+                                          EnemyTemplateName(name), "\""));
+            break;
+          }
+      }
     }
   return missing;
 }
@@ -239,8 +302,11 @@ void BuildLevel(const LevelDef& level) {
   CreateWaves(level);
   for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);
   for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);
+  if (level.bossArena) CreateBossArena(*level.bossArena);
+  for (const MoveTriggerDef& trigger : level.moveTriggers) CreateMoveTrigger(trigger);
   for (const PlacedTemplateDef& pickup : level.pickups)
     engine::Templates::Instantiate(pickup.templateName, pickup.position);
+  BuildLevelObjects(level.objects);
 }
 
 std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levelsDir, const LevelRefs& refs) {

@@ -26,9 +26,8 @@ constexpr int kPictureWidth = 480, kPictureHeight = 270;
 
 // A street at dusk under a sky of the given colours, with a moon or a sun and a row of buildings.
 engine::Sprite PaintLoadingPicture(const char* name, Color sky, Color ground, Color light, float lightX) {
-  PicturePainter painter(kPictureWidth, kPictureHeight);
+  PicturePainter painter(kPictureWidth, kPictureHeight, sky);
   const Vector2 centre{kPictureWidth / 2.0f, kPictureHeight / 2.0f};
-  painter.Fill(PicturePainter::Box(centre, centre), sky);
   // Each shape is painted only over its own rectangle.
   auto fillBox = [&painter](Vector2 middle, Vector2 half, float corner, Color colour) {
     painter.Fill(PicturePainter::Box(middle, half, corner), colour, middle - half, middle + half);

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
@@ -59,10 +60,13 @@ void BuildPlaceholder(const MenuPlaceholder& menu) {
   engine::GameObject* canvas = MakeCanvas(menu.scene, menu.backTo[0] ? 10 : 20);
   engine::GameObject* panel = MakeTitledPanel(canvas, menu.title);
   if (menu.play) MakeButton("PlayButton", panel, "PLAY", {0, 0})->onClick.AddListener(Play);
-  if (menu.language)
-    MakeButton("LanguageButton", panel, "LANGUAGE", {0, -165})->onClick.AddListener([] {
-      engine::SceneManager::LoadScene("Language", engine::LoadSceneMode::Additive);
-    });
+  if (menu.language) {
+    engine::Button* language = MakeButton("LanguageButton", panel, "LANGUAGE", {0, -165});
+    // In the language in use, so a player who chose a script they cannot read still finds it.
+    language->GetComponentInChildren<engine::UiText>()->gameObject().AddComponent<engine::LocalizedText>()->SetTerm(
+        "menu/language");
+    language->onClick.AddListener([] { engine::SceneManager::LoadScene("Language", engine::LoadSceneMode::Additive); });
+  }
   engine::Button* back = MakeButton("BackButton", panel, "BACK", {0, -330});
   const std::string backTo = menu.backTo;
   back->onClick.AddListener([screen = engine::Handle<engine::GameObject>(canvas), backTo] {

@@ -4,6 +4,7 @@
 
 #include "combat/units/physics_layers.h"
 #include "content/data/catalogue_loader.h"
+#include "content/templates/loot_content.h"
 #include "content/templates/pick_up_content.h"
 #include "core/catalogue/hero_customise.h"
 #include "core/catalogue/hero_upgrade.h"
@@ -47,10 +48,6 @@ engine::GameObject* BuildAccessory(const AccessoryDef& def) {
   return root;
 }
 
-void RegisterPlain(const std::string& name) {
-  engine::Templates::Get().Register(name, [name] { return engine::GameObject::Create(name); });
-}
-
 void RegisterPool() {
   engine::Templates::Get().Register(kObjectPoolTemplate, [] {
     engine::GameObject* root = engine::GameObject::Create(kObjectPoolTemplate);
@@ -62,9 +59,10 @@ void RegisterPool() {
     pool->suicideBomb = kSuicideBombTemplate;
     return root;
   });
-  for (const char* name : {kCoinTemplate, kEnemyCoinTemplate, kHitEffectTemplate, kDestroyedCrateTemplate,
-                           kSuicideBombTemplate, kLifeTemplate, kGemTemplate})
-    RegisterPlain(name);
+  // The enemies' content replaces this bare bomb with the real one.
+  engine::Templates::Get().Register(kSuicideBombTemplate,
+                                    [] { return engine::GameObject::Create(kSuicideBombTemplate); });
+  RegisterLootTemplates();
 }
 
 }  // namespace

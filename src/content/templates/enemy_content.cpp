@@ -4,15 +4,19 @@
 #include <memory>
 
 #include "combat/enemies/enemy_ai.h"
+#include "combat/pickups/flicker_effect.h"
 #include "combat/units/combos.h"
 #include "combat/units/figure_poser.h"
 #include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
+#include "combat/units/state_machine_functions.h"
 #include "combat/units/time_to_live.h"
 #include "combat/units/unit_animator.h"
+#include "combat/weapons/bomb_flicker.h"
 #include "combat/weapons/projectile.h"
 #include "content/data/enemy_names.h"
 #include "content/data/enemy_names_loader.h"
+#include "content/templates/blob_shadow_content.h"
 #include "content/templates/projectile_content.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_loader.h"
@@ -155,7 +159,11 @@ void AddModel(engine::GameObject& root, EnemyAI& ai, const Controller& controlle
   // The body faces along z by its facing's sign, the figure along its own z: a quarter turn puts the
   // figure's front along the world x it fights on.
   model->transform().SetLocalEulerAngles({0, 90, 0});
-  model->AddComponent<engine::Animator>(controller);
+  auto* animation = model->AddComponent<engine::Animator>(controller);
+  // A block ends with its animation: the unit is ready again (free to walk) once "Defend" has played.
+  auto blockEnd = std::make_shared<StateMachineFunctions>();
+  blockEnd->NotifyAnimatorOnFinish = true;
+  animation->AddBehaviour("Defend", std::move(blockEnd));
   auto* unit = model->AddComponent<UnitAnimator>();
   unit->DustEffectLand = kDustLandTemplate;
   unit->DustEffectJump = kDustJumpTemplate;
@@ -168,6 +176,39 @@ void AddModel(engine::GameObject& root, EnemyAI& ai, const Controller& controlle
   bone->transform().SetLocalPosition({0.25f, 1.2f * k.scale, 0.45f});
   ai.animator = unit;
   ai.weaponBone = bone;
+}
+
+// The charges a suicide bomber wears on its chest and back, and the fuse light between them: once
+// it falls the charges blink and the light flashes faster and faster until the blast.
+void AddBombVest(engine::GameObject& root, float scale) {
+  const auto normal = engine::Material::Create({0.45f, 0.12f, 0.08f, 1});
+  const auto highlighted = engine::Material::Create({1, 0.2f, 0.1f, 1}, engine::MaterialLook::SelfLit);
+  // On the figure, which faces along its own z.
+  engine::GameObject& figure = root.transform().Find("Model")->gameObject();
+  engine::GameObject* fuse = engine::GameObject::Create("BombFuse", &figure);
+  engine::GameObject* light = engine::GameObject::Create("FuseLight", fuse);
+  light->transform().SetLocalPosition({0, 1.45f * scale, 0.28f});
+  auto* glow = light->AddComponent<engine::MeshRenderer>();
+  glow->mesh = engine::PrimitiveKind::Sphere;
+  glow->size = {0.16f, 0.16f, 0.16f};
+  glow->SetMaterial(engine::Material::Create({1, 0.1f, 0.05f, 1}, engine::MaterialLook::SelfLit));
+  light->SetActive(false);
+  auto* flash = fuse->AddComponent<FlickerEffect>();
+  // From just after the fall to the blast, three seconds later.
+  flash->pauzeBeforeStart = 0.2f;
+  flash->Duration = 2.8f;
+  flash->GFX = {light};
+  flash->SetEnabled(false);
+  for (float side : {1.0f, -1.0f}) {
+    engine::GameObject* charge = engine::GameObject::Create("BombCharge", &figure);
+    charge->transform().SetLocalPosition({0, 1.25f * scale, 0.2f * side});
+    auto* mesh = charge->AddComponent<engine::MeshRenderer>();
+    mesh->size = {0.36f, 0.22f, 0.1f};
+    mesh->SetMaterial(normal);
+    auto* flicker = charge->AddComponent<BombFlicker>();
+    flicker->normal = normal;
+    flicker->highlighted = highlighted;
+  }
 }
 
 engine::GameObject* BuildEnemy(size_t index, const Controller& controller, const std::string& names) {
@@ -210,6 +251,8 @@ engine::GameObject* BuildEnemy(size_t index, const Controller& controller, const
   if (k.type == Type::AxeMan) ai->walkSpeed = 1.6f;
   GiveChains(*chains, *ai, k);
   AddModel(*root, *ai, controller, index, k);
+  AddBlobShadow(*root);
+  if (k.type == Type::SuicideBomber) AddBombVest(*root, k.scale);
   return root;
 }
 

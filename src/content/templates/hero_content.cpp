@@ -9,6 +9,7 @@
 #include "combat/units/physics_layers.h"
 #include "combat/units/unit_animator.h"
 #include "combat/units/unit_state.h"
+#include "content/templates/blob_shadow_content.h"
 #include "content/templates/catalogue_content.h"
 #include "content/templates/projectile_content.h"
 #include "core/catalogue/hero_customise.h"
@@ -103,6 +104,7 @@ engine::GameObject* BuildHero(const HeroDef& def, const Controller& controller) 
   if (!def.info.costumeOptions.empty()) dress->wornCostume = def.info.costumeOptions.front();
   AddJoints(*root, dress->headParent);
   combat->weaponBone = &AddModel(*root, controller)->transform().Find("WeaponBone")->gameObject();
+  AddBlobShadow(*root);
   return root;
 }
 

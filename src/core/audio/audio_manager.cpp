@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/hero/player_movement.h"
+#include "core/flow/game_manager.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -87,7 +89,18 @@ void AudioManager::Start() {
 }
 
 void AudioManager::Update() {
+  FollowTarget();
   if (auto* device = Device()) device->SetListenerPosition(transform().position());
+}
+
+void AudioManager::FollowTarget() {
+  const GameManager* level = GameManager::instance.Get();
+  if (!level || level->gameOver) return;
+  if (!target) {
+    if (auto* hero = engine::World::Current().FindObjectOfType<PlayerMovement>()) target = &hero->gameObject();
+    return;
+  }
+  transform().SetPosition(target->transform().position());
 }
 
 void AudioManager::UpdateMusicVolume() {

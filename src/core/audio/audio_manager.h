@@ -32,6 +32,9 @@ class AudioManager : public engine::Component {
 
   static inline engine::Handle<AudioManager> instance;
 
+  // What the manager follows in a level, so that its sources sit where the hero is; found each level.
+  engine::Handle<engine::GameObject> target;
+
   std::string mainMenuMusic = "mainMenuMusic";
   std::string inGameMusic = "inGameMusic";
   std::string bossFightMusic = "bossFightMusic";
@@ -42,6 +45,8 @@ class AudioManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  // In a level that is not over: follows `target` (the hero, found when empty); then the listener
+  // takes the manager's position.
   void Update() override;
 
   void PlayMusic(AllMusics music);
@@ -60,6 +65,7 @@ class AudioManager : public engine::Component {
 
  private:
   engine::AudioDevice* Device() const;
+  void FollowTarget();
   std::array<Source, kOneShotSources> oneShot_{};
   std::string currentMusic_;
   float musicVolume_ = 0.2f;

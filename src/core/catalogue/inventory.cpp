@@ -1,8 +1,9 @@
 #include "core/catalogue/inventory.h"
 
-#include "core/saves/game_constants.h"
+#include "core/audio/audio_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/object_pool.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -62,12 +63,14 @@ std::string Inventory::GetPickUpNameFromCurrentWeapon(std::string_view weaponNam
   return it == pickUpNames.end() ? std::string() : it->second;
 }
 
-void Inventory::Reward(engine::GameObject* obj) {
-  if (!obj) return;
+engine::GameObject* Inventory::Reward(engine::GameObject* obj) {
+  if (!obj) return nullptr;
   const engine::Vector3 at = obj->transform().position();
-  engine::Templates::Instantiate(destroyedCrate, at, obj->transform().rotation());
+  engine::GameObject* debris = BrokenCrateAt(at, obj->transform().rotation());
+  if (AudioManager* audio = AudioManager::instance.Get())
+    audio->PlayOneShot(AudioManager::AllSounds::WOODCRATE_DESTROY);
   // Crates only break in levels; without a level controller there is no chapter to drop loot in.
-  if (!GameManager::instance || GameManager::instance->thisChapterNumber == 0) return;
+  if (!GameManager::instance || GameManager::instance->thisChapterNumber == 0) return debris;
   const int r = engine::Random::Range(0, 100);
   if (r < 30) {
     engine::Templates::Instantiate(life, at + engine::Vector3::up());
@@ -87,6 +90,19 @@ void Inventory::Reward(engine::GameObject* obj) {
       if (engine::Templates::Instantiate(gem, at)) engine::Log::Info("Dropped gem");
     }
   }
+  return debris;
+}
+
+engine::GameObject* Inventory::BrokenCrateAt(engine::Vector3 at, engine::Quaternion rotation) const {
+  // The level's pool holds broken crates that clear themselves away; reused, they never pile up.
+  engine::GameObject* debris = ObjectPool::instance
+                                   ? ObjectPool::instance->InstantiateFromPool("DestroyedCrate")
+                                   : engine::Templates::Instantiate(destroyedCrate);
+  if (debris) {
+    debris->transform().SetPosition(at);
+    debris->transform().SetRotation(rotation);
+  }
+  return debris;
 }
 
 void Inventory::DropWeapon(engine::GameObject& crate) {

@@ -12,6 +12,8 @@
 #include "core/catalogue/ui_garage_data_handler.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/quaternion.h"
+#include "engine/core/vector3.h"
 
 namespace engine {
 class GameObject;
@@ -61,9 +63,10 @@ class Inventory : public engine::Component {
 
   // Template name of a weapon's pick-up; "" for a name that has none.
   std::string GetPickUpNameFromCurrentWeapon(std::string_view weaponName) const;
-  // Breaks the crate obj: leaves a broken crate at its place and, outside chapter 0, drops a life
-  // (30 %), five coins (30 %), a weapon pick-up (30 %) or two gems (10 %).
-  void Reward(engine::GameObject* obj);
+  // Breaks the crate obj: leaves a broken crate at its place (from the level's pool when there is
+  // one), plays the crate's sound and, outside chapter 0, drops a life (30 %), five coins (30 %), a
+  // weapon pick-up (30 %) or two gems (10 %). Returns the broken crate, or nullptr.
+  engine::GameObject* Reward(engine::GameObject* obj);
 
   const ModelDataHandler& ModelData() const { return modelData; }
   const AccessoryDataHandler& AccessoryData() const { return accessoryData; }
@@ -72,4 +75,5 @@ class Inventory : public engine::Component {
  private:
   std::shared_ptr<const ::AccessoryData> DrawLocked(ECardType type);
   void DropWeapon(engine::GameObject& crate);
+  engine::GameObject* BrokenCrateAt(engine::Vector3 at, engine::Quaternion rotation) const;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/pickups/collectable_coin.h"
 #include "core/audio/audio_manager.h"
+#include "core/catalogue/inventory.h"
 #include "core/developer/developer_mode.h"
 #include "core/flow/level_load.h"
 #include "core/flow/loading.h"
@@ -14,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/templates.h"
 #include "screens/hub/ui_game.h"
 #include "screens/hub/ui_manager.h"
 
@@ -24,6 +27,9 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   if (Loading* loading = Loading::instance.Get()) engine::Destroy(&loading->gameObject());
+  // The level's pool of coins, coin bundles, hit effects and broken crates.
+  if (const Inventory* catalogue = Inventory::instance.Get())
+    engine::Templates::Instantiate(catalogue->objectPool);
   GameConstants::UpdateGameDifficulty();
   EventsHelper::LogEventOnce(StartEventName(thisChapterNumber, thisLevelNumber));
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMusic(AudioManager::AllMusics::INGAME);
@@ -94,6 +100,7 @@ void GameManager::WinLevel() {
   if (gameOver) return;
   gameOver = true;
   NormalMusicSpeed();
+  CollectableCoin::CollectAll();
   if (UIManager* hub = UIManager::instance.Get()) {
     hub->UpdateCoins();
     hub->UpdateGems();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/pickups/coin_from_enemy.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
@@ -48,8 +49,10 @@ engine::GameObject* ObjectPool::InstantiateCoinFromPool() {
   return Take(objPool, objPrefab);
 }
 
-engine::GameObject* ObjectPool::InstantiateEnemyCoinFromPool(int /*count*/) {
-  return Take(enemyCoinPool, enemyCoinObject);
+engine::GameObject* ObjectPool::InstantiateEnemyCoinFromPool(int count) {
+  engine::GameObject* bundle = Take(enemyCoinPool, enemyCoinObject);
+  if (auto* label = bundle ? bundle->GetComponent<CoinFromEnemy>() : nullptr) label->UpdateTextData(count);
+  return bundle;
 }
 
 engine::GameObject* ObjectPool::InstantiateHitEffectFromPool() {
@@ -60,4 +63,12 @@ engine::GameObject* ObjectPool::InstantiateFromPool(std::string_view objName) {
   if (objName == "DestroyedCrate") return Take(destroyedCratePool, destroyedCrate);
   if (objName == "SuicideBomb") return Take(suicideBombPool, suicideBomb);
   return nullptr;
+}
+
+bool ObjectPool::Holds(const engine::GameObject& object) const {
+  for (const Pool* pool :
+       {&objPool, &enemyCoinPool, &objPoolHitEffect, &destroyedCratePool, &suicideBombPool})
+    for (const auto& handle : *pool)
+      if (handle.Get() == &object) return true;
+  return false;
 }

@@ -41,6 +41,8 @@ class ObjectPool : public engine::Component {
   engine::GameObject* InstantiateHitEffectFromPool();
   // An active broken crate for "DestroyedCrate", an active suicide bomb for "SuicideBomb", else nullptr.
   engine::GameObject* InstantiateFromPool(std::string_view objName);
+  // Whether the object is one of the pooled ones (it goes back by deactivating, never by Destroy).
+  bool Holds(const engine::GameObject& object) const;
 
  private:
   static void Fill(Pool& pool, const std::string& prefab, int count);

@@ -3,6 +3,8 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/method_table.h"
 
@@ -24,11 +26,18 @@ struct ComponentType {
   bool hasLateUpdate = false;
   bool hasContacts = false;  // overrides a trigger or collision callback
   MethodTable methods;
+  // What components of this type are, learnt per asked type the first time it is asked (keys are
+  // the addresses of ComponentKindKey<T>), so later lookups need no run-time type search.
+  mutable std::vector<std::pair<const void*, bool>> kinds;
 
   // The descriptor of T, built on first use. T may declare `static void RegisterMethods(MethodTable&)`.
   template <class T>
   static const ComponentType& Of();
 };
+
+// One address per C++ type, naming it in ComponentType::kinds.
+template <class T>
+inline constexpr char ComponentKindKey = 0;
 
 template <class T>
 const ComponentType& ComponentType::Of() {

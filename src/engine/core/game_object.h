@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -91,10 +92,27 @@ T* GameObject::AddComponent(Args&&... args) {
   return raw;
 }
 
+// The component as a T, or nullptr. A component class's answer is remembered in its type, so only
+// the first ask per pair of types searches; interfaces (not components themselves) are cast each time.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    const ComponentType& type = c->type();
+    const void* key = &ComponentKindKey<T>;
+    for (const auto& [kind, is] : type.kinds)
+      if (kind == key) return is ? static_cast<T*>(c) : nullptr;
+    const bool is = dynamic_cast<T*>(c) != nullptr;
+    type.kinds.emplace_back(key, is);
+    return is ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
+    if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyPending()) return t;
   return nullptr;
 }
 
@@ -102,7 +120,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) found.push_back(t);
+    if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyPending()) found.push_back(t);
   return found;
 }
 

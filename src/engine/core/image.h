@@ -25,8 +25,9 @@ struct Image {
 using ImageRef = std::shared_ptr<const Image>;
 
 inline Image::Image(int w, int h, Color fill) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) SetPixel(x, y, fill);
+  if (rgba.empty()) return;
+  SetPixel(0, 0, fill);
+  for (size_t i = 4; i < rgba.size(); ++i) rgba[i] = rgba[i % 4];
 }
 
 inline Color Image::GetPixel(int x, int y) const {

@@ -45,8 +45,10 @@ rcConfig ConfigFor(const NavMeshSource& s, const std::vector<float>& verts) {
   c.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / c.cs));
   c.maxEdgeLen = static_cast<int>(12 / c.cs);
   c.maxSimplificationError = 1.3f;
-  c.minRegionArea = 8 * 8;
-  c.mergeRegionArea = 20 * 20;
+  // Regions smaller than these floor areas (square metres) are dropped or merged into a neighbour.
+  const float cellArea = c.cs * c.cs;
+  c.minRegionArea = static_cast<int>(std::lround(0.64f / cellArea));
+  c.mergeRegionArea = static_cast<int>(std::lround(4.0f / cellArea));
   c.maxVertsPerPoly = 6;
   c.detailSampleDist = c.cs * 6;
   c.detailSampleMaxError = c.ch;

@@ -18,7 +18,7 @@ struct NavMeshSource {
   float agentHeight = 2.0f;    // clearance needed under ceilings
   float agentMaxClimb = 0.4f;  // highest step an agent walks up
   float maxSlope = 45;         // steepest walkable slope, degrees
-  float cellSize = 0.1f;       // horizontal voxel size of the build
+  float cellSize = 0.2f;       // horizontal voxel size of the build
   float cellHeight = 0.05f;    // vertical voxel size of the build
 
   void AddTriangle(Vector3 a, Vector3 b, Vector3 c) {

@@ -44,6 +44,8 @@ class BulletPhysicsWorld : public PhysicsWorld {
                                         QueryTriggers triggers) override;
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                      QueryTriggers triggers) override;
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggers triggers,
+               const GameObject* ignored, RaycastHit* hit) override;
 
   struct Impl;
 

@@ -16,9 +16,17 @@ namespace {
 // Query contacts deeper than this count as overlaps (touching surfaces included).
 constexpr float kOverlapTolerance = 1e-4f;
 
+// True when object is root or one of its children, at any depth.
+bool IsUnder(const GameObject& object, const GameObject& root) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (&t->gameObject() == &root) return true;
+  return false;
+}
+
 struct QueryFilter {
   int layerMask;
   QueryTriggers triggers;
+  const GameObject* ignored = nullptr;  // with its children, left out of the query
 
   const ColliderSlot* Accept(const btCollisionObject* object) const {
     // Layer and trigger flag are read from the collider: a query sees them as they are now, while
@@ -26,6 +34,7 @@ struct QueryFilter {
     auto* slot = static_cast<const ColliderSlot*>(object->getUserPointer());
     if (!slot || !LayerMask(layerMask).Contains(slot->collider->gameObject().layer)) return nullptr;
     if (slot->collider->isTrigger && triggers == QueryTriggers::Ignore) return nullptr;
+    if (ignored && IsUnder(slot->collider->gameObject(), *ignored)) return nullptr;
     return slot;
   }
 };
@@ -73,6 +82,32 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   }
 };
 
+// Keeps only the nearest hit; of hits at one distance, the collider that joined the world first.
+struct ClosestRayCallback : btCollisionWorld::RayResultCallback {
+  QueryFilter filter;
+  const ColliderSlot* slot = nullptr;
+  btScalar fraction = 1;
+  btVector3 normal;
+
+  explicit ClosestRayCallback(QueryFilter f) : filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Accept(static_cast<btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const ColliderSlot* hit = filter.Accept(r.m_collisionObject);
+    if (!hit) return m_closestHitFraction;
+    const bool nearer = !slot || r.m_hitFraction < fraction || (r.m_hitFraction == fraction && hit->serial < slot->serial);
+    if (!nearer) return m_closestHitFraction;
+    slot = hit;
+    fraction = r.m_hitFraction;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    // Later shapes are tested only up to here; ties still arrive, so the join order can decide them.
+    m_closestHitFraction = std::nextafter(fraction, btScalar(2));
+    return m_closestHitFraction;
+  }
+};
+
 std::vector<Collider*> InJoinOrder(std::vector<const ColliderSlot*> slots) {
   std::sort(slots.begin(), slots.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
   slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
@@ -90,6 +125,18 @@ std::vector<Collider*> Overlap(btDiscreteDynamicsWorld& dynamics, btCollisionSha
   OverlapCallback callback(filter, &query);
   dynamics.contactTest(&query, callback);
   return InJoinOrder(std::move(callback.found));
+}
+
+// A finite ray keeps its length; an endless one stops just past the far corner of everything in the world.
+float RayLength(btBroadphaseInterface& broadphase, Vector3 origin, float maxDistance) {
+  if (std::isfinite(maxDistance)) return maxDistance;
+  btVector3 lo, hi;
+  broadphase.getBroadphaseAabb(lo, hi);
+  btVector3 o = ToBt(origin);
+  btVector3 far(std::max(std::fabs(lo.x() - o.x()), std::fabs(hi.x() - o.x())),
+                std::max(std::fabs(lo.y() - o.y()), std::fabs(hi.y() - o.y())),
+                std::max(std::fabs(lo.z() - o.z()), std::fabs(hi.z() - o.z())));
+  return far.length() + 1;
 }
 
 }  // namespace
@@ -129,19 +176,9 @@ std::vector<Collider*> BulletPhysicsWorld::OverlapCapsule(Vector3 start, Vector3
 std::vector<RaycastHit> BulletPhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                        int layerMask, QueryTriggers triggers) {
   impl_->SyncForQuery(layerMask);
-  Vector3 dir = direction.normalized();
+  const Vector3 dir = direction.normalized();
   if (dir == Vector3::zero() || !(maxDistance > 0)) return {};
-  float length = maxDistance;
-  if (!std::isfinite(length)) {
-    // An endless ray stops just past the far corner of everything in the world.
-    btVector3 lo, hi;
-    impl_->broadphase.getBroadphaseAabb(lo, hi);
-    btVector3 o = ToBt(origin);
-    btVector3 far(std::max(std::fabs(lo.x() - o.x()), std::fabs(hi.x() - o.x())),
-                  std::max(std::fabs(lo.y() - o.y()), std::fabs(hi.y() - o.y())),
-                  std::max(std::fabs(lo.z() - o.z()), std::fabs(hi.z() - o.z())));
-    length = far.length() + 1;
-  }
+  const float length = RayLength(impl_->broadphase, origin, maxDistance);
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   RayCallback callback({layerMask, triggers});
   impl_->dynamics.rayTest(from, to, callback);
@@ -165,6 +202,24 @@ std::vector<RaycastHit> BulletPhysicsWorld::RaycastAll(Vector3 origin, Vector3 d
   std::vector<RaycastHit> sorted;
   for (size_t i : order) sorted.push_back(hits[i]);
   return sorted;
+}
+
+bool BulletPhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                 QueryTriggers triggers, const GameObject* ignored, RaycastHit* hit) {
+  impl_->SyncForQuery(layerMask);
+  const Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
+  const float length = RayLength(impl_->broadphase, origin, maxDistance);
+  ClosestRayCallback callback({layerMask, triggers, ignored});
+  impl_->dynamics.rayTest(ToBt(origin), ToBt(origin + dir * length), callback);
+  if (!callback.slot) return false;
+  if (hit) {
+    hit->collider = callback.slot->collider;
+    hit->distance = callback.fraction * length;
+    hit->point = origin + dir * hit->distance;
+    hit->normal = FromBt(callback.normal.normalized());
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -65,11 +65,9 @@ bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMa
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hit,
-                      QueryTriggers triggers) {
-  std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
-  if (hits.empty()) return false;
-  if (hit) *hit = hits.front();
-  return true;
+                      QueryTriggers triggers, const GameObject* ignored) {
+  PhysicsWorld* d = Driver();
+  return d && d->Raycast(origin, direction, maxDistance, layerMask, triggers, ignored, hit);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,

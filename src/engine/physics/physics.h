@@ -34,10 +34,11 @@ class Physics {
   // True when a capsule between sphere centres start and end touches a collider of the mask.
   static bool CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask = LayerMask::kEverything,
                            QueryTriggers triggers = QueryTriggers::Collide);
-  // The nearest hit of a ray, written to hit when given; false when nothing is hit.
+  // The nearest hit of a ray, written to hit when given; false when nothing is hit. The colliders of
+  // ignored and its children are left out.
   static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                       int layerMask = LayerMask::kEverything, RaycastHit* hit = nullptr,
-                      QueryTriggers triggers = QueryTriggers::Collide);
+                      QueryTriggers triggers = QueryTriggers::Collide, const GameObject* ignored = nullptr);
   // Every hit of a ray, nearest first.
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                                             int layerMask = LayerMask::kEverything,

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 // Whether a query reports trigger colliders.
@@ -44,6 +45,10 @@ class PhysicsWorld {
   // A ray that starts inside a collider does not hit that collider.
   virtual std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                              int layerMask, QueryTriggers triggers) = 0;
+  // The nearest hit of the same ray, leaving out the colliders of ignored and its children (none
+  // when ignored is nullptr); false when nothing is hit. Written to hit when given.
+  virtual bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                       QueryTriggers triggers, const GameObject* ignored, RaycastHit* hit) = 0;
 };
 
 }  // namespace engine

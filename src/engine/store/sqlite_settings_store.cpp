@@ -134,6 +134,9 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
 }
 
 void SqliteSettingsStore::Set(std::string_view key, SettingsValues::Value value) {
+  // The file already holds an unchanged value, unless some write of this run failed.
+  const auto known = values_.entries().find(key);
+  if (known != values_.entries().end() && known->second == value && !anyWriteFailed_) return;
   const SettingsValues::Value& stored = values_.Set(key, std::move(value));
   if (connection_) CheckWrite(connection_->Upsert(key, stored), "write", key);
 }
@@ -165,6 +168,7 @@ void SqliteSettingsStore::CheckWrite(bool written, std::string_view action,
     Log::Error(Str("settings file ", file_.string(), ": cannot ", action, key ? Str(" \"", *key, "\"") : "",
                    " (", connection_->lastError(), "); settings are kept in memory for this run"));
   writesFailing_ = !written;
+  anyWriteFailed_ = anyWriteFailed_ || !written;
 }
 
 }  // namespace engine

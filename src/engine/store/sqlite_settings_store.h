@@ -55,6 +55,7 @@ class SqliteSettingsStore final : public SettingsStore {
   std::unique_ptr<SqliteConnection> connection_;
   std::unique_ptr<AnalyticsOutbox> outbox_;
   bool writesFailing_ = false;
+  bool anyWriteFailed_ = false;  // since the store opened: memory may hold values the file lacks
 };
 
 }  // namespace engine

@@ -15,11 +15,17 @@ void PicturePainter::Fill(const Distance& shape, Color color, Vector2 from, Vect
   const int y0 = std::max(0, static_cast<int>(std::floor(from.y)) - 1);
   const int x1 = std::min(image_.width, static_cast<int>(std::ceil(to.x)) + 1);
   const int y1 = std::min(image_.height, static_cast<int>(std::ceil(to.y)) + 1);
+  // A pixel the opaque colour covers whole takes it as it is: nothing of the pixel below shows.
+  const bool opaque = color.a >= 1;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       const float d = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
       const float coverage = Mathf::Clamp01(0.5f - d);
       if (coverage <= 0) continue;
+      if (opaque && coverage >= 1) {
+        image_.SetPixel(x, y, color);
+        continue;
+      }
       const float a = color.a * coverage;
       const Color under = image_.GetPixel(x, y);
       const float outA = a + under.a * (1 - a);

@@ -16,6 +16,8 @@ class PicturePainter {
   using Distance = std::function<float(Vector2)>;
 
   PicturePainter(int width, int height) : image_(width, height) {}
+  // A picture that starts filled with the background colour.
+  PicturePainter(int width, int height, Color background) : image_(width, height, background) {}
 
   // Blends colour over the pixels inside the shape.
   void Fill(const Distance& shape, Color color);

@@ -39,6 +39,8 @@ class DeveloperKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     arena.SpawnHero({0, 0, 0});
+    // Past the half second after which the hero takes its saved upgrades (and full health).
+    arena.Step(30);
     content::CreateInventory();
     first = arena.SpawnStarted("Character_Gangster", {-4, 0, 0});
     second = arena.SpawnStarted("Character_PunkGuy", {-6, 0, 1});

@@ -15,7 +15,8 @@ class Damage : public ::testing::Test {
     arena.SpawnHero();
     attacker = engine::GameObject::Create("Attacker");
     attacker->transform().SetPosition({-1, 0, 0});  // in front of a hero facing right
-    arena.Step(20);
+    // Past the half second after which the hero takes its saved upgrades (and full health).
+    arena.Step(30);
     health = arena.hero().GetComponent<HealthSystem>();
   }
   void TakeHit(int damage, bool knockDown = false, bool unblockable = false) {

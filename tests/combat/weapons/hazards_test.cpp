@@ -34,7 +34,8 @@ class Hazards : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     arena.SpawnHero();
-    arena.Step(20);
+    // Past the half second after which the hero takes its saved upgrades (and full health).
+    arena.Step(30);
     health = arena.hero().GetComponent<HealthSystem>();
     health->MaxHp = health->CurrentHp = 250;
     if (GetParam()) {
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(GuardUpOrDown, Hazards, ::testing::Bool());
 TEST(AreaDamage, ARearmedZoneStrikesAgainAndAnUnarmedOneDoesNot) {
   Arena arena;
   arena.SpawnHero();
-  arena.Step(20);
+  // Past the half second after which the hero takes its saved upgrades (and full health).
+  arena.Step(30);
   auto* health = arena.hero().GetComponent<HealthSystem>();
   health->MaxHp = health->CurrentHp = 250;
   AreaDamage* zone = PlaceHazard<AreaDamage>(arena, 20);

@@ -58,6 +58,21 @@ TEST(LevelLoaderTest, TheFixtureLoadsEveryPartOfALevel) {
   EXPECT_TRUE(level.dialogTriggers[0].levelStart);
   ASSERT_TRUE(level.bossArena.has_value());
   EXPECT_EQ(level.bossArena->walls.size(), 1u);
+  const content::LevelObjectsDef& objects = level.objects;
+  ASSERT_EQ(objects.killBoxes.size(), 1u);
+  EXPECT_TRUE(objects.killBoxes[0].restartOnPlayerKill);
+  EXPECT_FALSE(objects.killBoxes[0].restartOnEnemyKill);
+  ASSERT_EQ(objects.swingTraps.size(), 1u);
+  EXPECT_FLOAT_EQ(objects.swingTraps[0].offsetTime, 0.5f);
+  EXPECT_EQ(objects.swingTraps[0].aiDamage, 15);
+  EXPECT_EQ(objects.barriers.size(), 1u);
+  ASSERT_EQ(objects.breakables.size(), 1u);
+  EXPECT_EQ(objects.breakables[0].kind, content::BreakableKind::Barrel);
+  EXPECT_FALSE(objects.breakables[0].destroyOnHit);
+  EXPECT_EQ(objects.crates, (std::vector<engine::Vector3>{{-20, 0, 3}}));
+  EXPECT_EQ(objects.trainingDummies.size(), 1u);
+  ASSERT_EQ(objects.healthPickups.size(), 1u);
+  EXPECT_EQ(objects.healthPickups[0].restoreHP, 30);
 }
 
 struct BrokenCase {
@@ -137,6 +152,15 @@ const BrokenCase kBroken[] = {
      "fixture.json: camera.maxRight: -1e+308 is below the minimum -3.4028235e+38"},
     {"duplicate key", R"("level": 3,)", R"("level": 3, "level": 4,)",
      R"(fixture.json: duplicate key "level")"},
+    {"unknown breakable", R"("kind": "Barrel")", R"("kind": "Vase")",
+     R"(fixture.json: breakables[0].kind: expected one of Crate, Barrel, found text "Vase")"},
+    {"swing trap into the floor", R"("length": 3,)", R"("length": 4.4,)",
+     "fixture.json: swingTraps[0].length: the weight would hang into the floor"},
+    {"health pick-up outside the bounds", "[-9, 0, 3]", "[-9, 0, 9]",
+     "fixture.json: healthPickups[0].position: (-9, 0, 9) lies outside the level bounds"},
+    {"flat kill box", R"("size": [1, 1, 8], "restartOnPlayerKill")",
+     R"("size": [1, 0, 8], "restartOnPlayerKill")",
+     "fixture.json: killBoxes[0].size: every edge must be longer than 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenLevelTest, testing::ValuesIn(kBroken),

@@ -8,10 +8,15 @@
 #include <fstream>
 
 #include "combat/camera/camera_follow.h"
+#include "combat/enemies/call_enemy_on_health_change.h"
+#include "combat/enemies/enable_area_colliders.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/controls/input_manager.h"
 #include "combat/enemies/enemy_spawner.h"
+#include "combat/enemies/enemy_wave_system.h"
+#include "combat/enemies/lerp_object.h"
+#include "combat/units/health_system.h"
 #include "combat/units/physics_layers.h"
 #include "content/content.h"
 #include "content/level_fixture.h"
@@ -57,6 +62,13 @@ class LevelSceneTest : public testing::Test {
   ~LevelSceneTest() override { std::filesystem::remove_all(dir); }
 
   void Write(const char* name, const std::string& text) { std::ofstream(dir / name) << text; }
+  // The game's content, then the fixture level written as text in place of the game's levels, entered.
+  void EnterLevel(const std::string& text) {
+    Write("Level_2_3.json", text);
+    EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+    content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+  }
 
   testing_support::TestWorld t;
   std::filesystem::path dir;
@@ -257,6 +269,129 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheLevelOfItsFile) {
   EXPECT_TRUE(engine::NavMesh::Current()->SamplePosition({-14, 0, 0}, 0.5f, &onMesh));
   EXPECT_FALSE(engine::NavMesh::Current()->SamplePosition({-10, 0, -4.5f}, 0.3f, &onMesh))
       << "the wall is no floor";
+}
+
+TEST_F(WalledLevelTest, TheBossWallsStandOnceTheHeroWalksIntoTheArena) {
+  GameObject* trigger = GameObject::Find("BossArenaTrigger");
+  ASSERT_NE(trigger, nullptr);
+  GameObject* walls = trigger->GetComponent<EnableAreaColliders>()->enableObject.Get();
+  ASSERT_NE(walls, nullptr);
+  EXPECT_FALSE(walls->activeSelf()) << "no walls before the boss fight";
+  GameObject* hero = GameObject::FindWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  hero->transform().SetPosition({-19, 0, 0});
+  t.Step(3);
+  EXPECT_TRUE(walls->activeSelf());
+  EXPECT_FALSE(trigger->activeSelf()) << "the trigger fires once";
+  EXPECT_EQ(walls->transform().childCount(), 1);
+}
+
+// The fixture level with its end set to open another scene instead of a win.
+class LevelWithNextSceneTest : public LevelSceneTest {
+ protected:
+  void Enter(const std::string& nextScene) {
+    std::string text = content_testing::kLevelText;
+    text.replace(text.find(R"("maxCoinRewards")"), 0, R"("loadNewLevel": ")" + nextScene + R"(", )");
+    EnterLevel(text);
+    t.StepSeconds(1.5);
+  }
+};
+
+TEST_F(LevelWithNextSceneTest, TheLastWaveClearedOpensTheNamedSceneOrWinsWhenThereIsNone) {
+  struct Case {
+    const char* next;
+    bool opened;
+  };
+  for (const Case c : {Case{"Level_1_2", true}, Case{"Level_9_9", false}}) {
+    Enter(c.next);
+    engine::Handle<GameManager> first = GameManager::instance;
+    ASSERT_TRUE(first && EnemyWaveSystem::ins);
+    EnemyWaveSystem::ins->StartCoroutine(EnemyWaveSystem::ins->LevelComplete());
+    t.StepSeconds(3);
+    ASSERT_TRUE(GameManager::instance);
+    if (c.opened) {
+      EXPECT_FALSE(first) << "the level's scene is gone";
+      EXPECT_EQ(GameManager::instance->thisChapterNumber, 1);
+      EXPECT_EQ(GameManager::instance->thisLevelNumber, 2);
+    } else {
+      EXPECT_TRUE(first->gameOver) << "won, for want of the scene to go on to";
+    }
+  }
+}
+
+// The fixture level with a move trigger in the first wave's area, whose enemies stand still and are
+// told to walk a metre on when their wave starts.
+class LevelWithWalksTest : public LevelSceneTest {
+ protected:
+  LevelWithWalksTest() {
+    std::string text = content_testing::kLevelText;
+    text.replace(text.find(R"("maxCoinRewards")"), 0,
+                 R"("moveTriggers": [{"center": [-1, 1, 0], "size": [1, 2, 8], "moveTo": [-7, 0, 0]}], )");
+    text.replace(text.find(R"("positions": [[-5, 0, 1], [-6, 0, -1]])"), 0,
+                 R"("walkTo": [[-4, 0, 1], [-5, 0, -1]], "tactic": "STANDSTILL", )");
+    EnterLevel(text);
+  }
+};
+
+TEST_F(LevelWithWalksTest, AnEnemyToldToWalkOnReachesItsPlaceTwoSecondsAfterItsWaveStarts) {
+  t.StepSeconds(1.1);  // the first wave is out
+  std::vector<EnemyAI*> walkers;
+  for (const auto& handle : *EnemyManager::enemyList)
+    if (GameObject* o = handle.Get(); o && o->activeInHierarchy()) walkers.push_back(o->GetComponent<EnemyAI>());
+  ASSERT_EQ(walkers.size(), 2u);
+  const float startX = walkers[0]->transform().position().x;
+  t.StepSeconds(1);
+  EXPECT_NEAR(walkers[0]->transform().position().x, startX + (-4 - startX) / 2, 0.15f) << "halfway";
+  t.StepSeconds(1.1);
+  const Vector3 places[] = {{-4, 0, 1}, {-5, 0, -1}};
+  for (size_t i = 0; i < walkers.size(); ++i) {
+    const Vector3 at = walkers[i]->transform().position();
+    EXPECT_NEAR(at.x, places[i].x, 0.05f);
+    EXPECT_NEAR(at.z, places[i].z, 0.05f);
+    EXPECT_FALSE(walkers[i]->GetComponent<LerpObject>()->enabled()) << "the walk is over";
+  }
+}
+
+TEST_F(LevelWithWalksTest, AUnitWalkingIntoAMoveTriggerIsPutAtItsMarkersX) {
+  t.StepSeconds(1.5);
+  GameObject* hero = GameObject::FindWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  hero->transform().SetPosition({-1, 0, 2});
+  t.Step(3);
+  EXPECT_NEAR(hero->transform().position().x, -7, 0.2f);
+  EXPECT_NEAR(hero->transform().position().z, 2, 0.2f) << "its depth is kept";
+}
+
+// The fixture level with a third fighter in the first wave who holds a punk back until it is hurt.
+class LevelWithSummonsTest : public LevelSceneTest {
+ protected:
+  LevelWithSummonsTest() {
+    std::string text = content_testing::kLevelText;
+    text.replace(text.find(R"({"enemy": "Character_PunkGuy", "preset": "NOVICE")"), 0,
+                 R"({"enemy": "Character_Gangster", "rank": 2, "positions": [[-3, 0, 0]],
+                     "summons": {"atHealth": 50, "waitAt": [-7, 0, 0],
+                                 "spawners": [{"enemy": "Character_PunkGuy", "positions": [[-6, 0, 2]]}]}}, )");
+    EnterLevel(text);
+    t.StepSeconds(1.5);
+  }
+};
+
+TEST_F(LevelWithSummonsTest, AHurtBossCallsTheEnemiesItHeldBackAndStepsBackToWait) {
+  auto* boss = engine::World::Current().FindObjectOfType<CallEnemyOnHealthChange>();
+  ASSERT_NE(boss, nullptr);
+  ASSERT_EQ(boss->enemies.size(), 1u);
+  GameObject* called = boss->enemies.front().Get();
+  ASSERT_NE(called, nullptr);
+  EXPECT_FALSE(called->activeSelf()) << "held back while the boss is unhurt";
+  for (const EnemyWave& wave : EnemyWaveSystem::ins->EnemyWaves)
+    for (const auto& slot : wave.EnemyList) EXPECT_NE(slot.Get(), called) << "the called belong to no wave";
+  boss->GetComponent<HealthSystem>()->CurrentHp = 40;
+  t.Step(2);
+  EXPECT_TRUE(called->activeSelf());
+  t.StepSeconds(5.5);
+  EXPECT_TRUE(boss->walkedBack);
+  EXPECT_NEAR(boss->transform().position().x, -7, 0.3f);
+  EXPECT_TRUE(boss->waiting) << "until the called are gone";
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ TEST(PhysicsLayers, RegisteringTheContentNamesTheLayersAndSetsWhoPassesWhom) {
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(PhysicsLayers::kPickUp, PhysicsLayers::kEnemy));
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(PhysicsLayers::kPickUp, PhysicsLayers::kEnvironment));
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(PhysicsLayers::kHero, PhysicsLayers::kEnemy));
+  // A pick-up's reach is touched by the hero and the floor alone.
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+    EXPECT_EQ(Physics::GetIgnoreLayerCollision(PhysicsLayers::kCollectable, layer),
+              layer != PhysicsLayers::kHero && layer != PhysicsLayers::kEnvironment)
+        << layer;
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "content/templates/catalogue_content.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/game_manager.h"
+#include "core/audio/audio_manager.h"
 #include "core/catalogue/inventory.h"
+#include "core/flow/game_manager.h"
+#include "core/saves/game_constants.h"
+#include "engine/audio/recording_audio.h"
+#include "engine/core/random.h"
 #include "engine/scene/templates.h"
 #include "support/scripted_random.h"
 #include "support/test_world.h"
@@ -71,8 +74,9 @@ TEST(CrateDropTest, TheDrawDecidesTheLootAtTheBandEdges) {
   const Case cases[] = {
       {{0}, {"Life(Clone)"}, "Dropped life"},
       {{29}, {"Life(Clone)"}, "Dropped life"},
-      {{30}, kFiveCoins, "Dropped coin"},
-      {{59}, kFiveCoins, "Dropped coin"},
+      // Each coin then draws its sideways push as it bursts out.
+      {{30, 0, 0, 0, 0, 0}, kFiveCoins, "Dropped coin"},
+      {{59, -30, 29, 0, 0, 0}, kFiveCoins, "Dropped coin"},
       {{60, 1}, {"PickupAxe(Clone)"}, "Dropped weapon PickupAxe(Clone)"},
       {{89, 2}, {"PickupBaseballBat(Clone)"}, "Dropped weapon PickupBaseballBat(Clone)"},
       {{75, 6}, {"PickupKnife01(Clone)"}, "Dropped weapon PickupKnife01(Clone)"},
@@ -96,7 +100,7 @@ TEST(CrateDropTest, LootLiesAtTheCrateAndALifeOneUnitAbove) {
   life.inventory->Reward(life.crate);
   EXPECT_EQ(life.Seen("Life(Clone)").at(0)->transform().position(), kCrateAt + engine::Vector3::up());
 
-  CrateLevel coins(2, {45});
+  CrateLevel coins(2, {45, 0, 0, 0, 0, 0});
   coins.inventory->Reward(coins.crate);
   for (engine::GameObject* coin : coins.Seen("Coin(Clone)"))
     EXPECT_EQ(coin->transform().position(), kCrateAt);
@@ -109,6 +113,21 @@ TEST(CrateDropTest, InChapterZeroOnlyTheBrokenCrateIsLeft) {
   EXPECT_TRUE(level.Loot().empty());
   EXPECT_EQ(level.Seen("DestroyedCrate(Clone)").size(), 1u);
   EXPECT_EQ(level.random->intDraws(), 0);
+}
+
+TEST(CrateDropTest, ACrateBreaksWithItsSoundInEveryChapter) {
+  for (int chapter : {0, 1}) {
+    CrateLevel level(chapter);
+    auto& device =
+        level.t.world().SetService<engine::AudioDevice>(std::make_unique<engine::RecordingAudio>());
+    engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    level.t.world().SetRandom(std::make_unique<engine::SeededRandom>());
+    level.t.Step();
+    level.t.world().SetRandom(std::make_unique<ScriptedRandom>(std::initializer_list<int>{10}));
+    level.inventory->Reward(level.crate);
+    EXPECT_EQ(static_cast<engine::RecordingAudio&>(device).Count("PlayEffect", "woodCrateDestroy"), 1)
+        << chapter;
+  }
 }
 
 TEST(CrateDropTest, FirearmsAreDrawnAgainUntilChapterTwoLevelSixHasAStar) {

@@ -163,6 +163,24 @@ TEST(Queries, RaycastReturnsTheNearestHitOfTheMaskWithinItsLength) {
   }
 }
 
+TEST(Queries, RaycastLeavesOutTheIgnoredObjectAndItsChildren) {
+  QueryScene s;
+  engine::GameObject* unit = engine::GameObject::Find("near");
+  engine::GameObject* arm = engine::GameObject::Create("arm");
+  arm->transform().SetParent(&unit->transform());
+  arm->transform().SetPosition({1.2f, 0, 0});
+  arm->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 10, LayerMask::kEverything, &hit));
+  EXPECT_EQ(hit.collider->gameObject().name, "near");
+  ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 10, LayerMask::kEverything, &hit, QueryTriggers::Collide,
+                               unit));
+  EXPECT_EQ(hit.collider->gameObject().name, "mid") << "neither the unit nor its arm";
+  EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 6, LayerMask::kEverything, nullptr, QueryTriggers::Collide,
+                                unit));
+}
+
 TEST(Queries, RaycastAllReturnsEveryHitNearestFirst) {
   QueryScene s;
   std::vector<std::string> names;

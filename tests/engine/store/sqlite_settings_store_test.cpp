@@ -104,6 +104,20 @@ TEST_F(SqliteSettingsStoreTest, ReopeningKeepsEveryWriteWithoutSave) {
   EXPECT_FALSE(store->HasKey("deleted"));
 }
 
+TEST_F(SqliteSettingsStoreTest, AnUnchangedValueIsNotWrittenAgain) {
+  auto store = Open();
+  store->SetInt("launches", 3);
+  store->SetInt("coins", 5);
+  // The file is changed behind the store's back: only a real write would put the store's values back.
+  RunSql(file(), "UPDATE settings SET value = 9");
+  store->SetInt("launches", 3);
+  store->SetInt("coins", 6);
+  store.reset();
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("launches"), 9) << "setting the value it holds writes nothing";
+  EXPECT_EQ(reopened->GetInt("coins"), 6);
+}
+
 TEST_F(SqliteSettingsStoreTest, WritesTogetherReachTheFile) {
   {
     auto store = Open();

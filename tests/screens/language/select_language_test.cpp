@@ -73,6 +73,12 @@ TEST_F(LanguageScreenTest, ChoosingTraditionalChineseAppliesItAtOnceSavesItAndMa
   EXPECT_EQ(translations->currentLanguage(), "Chinese Traditional");
   EXPECT_EQ(DisabledButtons(), std::vector<int>{10});
   EXPECT_EQ(Title(), "選擇語言") << "the open screen's texts follow at once";
+  EXPECT_EQ(engine::GameObject::Find("LanguageButton")->GetComponentInChildren<engine::UiText>()->text(), "語言")
+      << "and so do the menu's under it";
+  screen->Exit();
+  world->Step(2);
+  OpenScreen();
+  EXPECT_EQ(DisabledButtons(), std::vector<int>{10}) << "marked again when the screen is opened again";
   screen->allButtons[9]->Press();
   EXPECT_EQ(Title(), "\u200Fاختر لغتك") << "marked to read right to left";
   EXPECT_EQ(world->store().GetString("Language"), "Arabic");
