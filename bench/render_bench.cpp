@@ -7,25 +7,18 @@
 #include "content/sandbox/sandbox_scene.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
-#include "engine/render/egl_offscreen_surface.h"
-#include "engine/render/gl_renderer.h"
 #include "engine/render/render_frame.h"
 #include "engine/scene/scene_manager.h"
+#include "offscreen_drawing.h"
 
 namespace {
 
 // The sandbox with 100 figures and a HUD of a few hundred quads, drawn offscreen at 1280 x 720.
 void BM_SandboxFrame(benchmark::State& state) {
   engine::World world;
-  engine::Screen::SetSize(1280, 720);
-  engine::Screen::SetResolution(1280, 720);
-  std::string error;
-  auto surface = engine::EglOffscreenSurface::Open(&error);
-  auto renderer = surface ? engine::GlRenderer::Create(*surface, &error) : nullptr;
-  if (!renderer) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  bench::OffscreenDrawing drawing;
+  if (!drawing.Open(state)) return;
+  engine::GlRenderer* renderer = drawing.renderer.get();
   content::RegisterAll(content::DataFolder());
   app::RegisterSandboxScene({100, 300});
   engine::SceneManager::LoadScene(app::kSandboxScene);
@@ -44,7 +37,7 @@ void BM_SandboxFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["parts"] = parts;
   state.counters["quads"] = static_cast<double>(interface.quads.size());
-  renderer.reset();
+  drawing.renderer.reset();
 }
 BENCHMARK(BM_SandboxFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

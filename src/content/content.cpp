@@ -15,6 +15,7 @@
 #include "content/scenes/store_link_scenes.h"
 #include "content/templates/audio_player_content.h"
 #include "content/templates/catalogue_content.h"
+#include "content/templates/end_screens_content.h"
 #include "content/templates/enemy_content.h"
 #include "content/templates/game_pictures.h"
 #include "content/templates/game_settings_content.h"
@@ -31,6 +32,7 @@ std::filesystem::path DataFolder() {
 std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   PhysicsLayers::Register();
   RegisterGamePictures();
+  RegisterEndScreenPictures();
   FigureMoves::Register();
   std::vector<std::string> errors = RegisterGameSettings(dataDir);
   for (std::string& e : RegisterAudioPlayerTemplate(dataDir)) errors.push_back(std::move(e));

@@ -60,6 +60,7 @@ LevelOutcome ReadLevelOutcome(const LevelChoice& choice) {
   outcome.stars = GameConstants::GetLevelStar(choice.chapter, choice.level);
   if (!outcome.reached) return outcome;
   outcome.heroDown = manager->player && manager->player->IsDead();
+  outcome.revives = manager->reviveCount;
   if (const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get()) {
     outcome.waves = static_cast<int>(waves->EnemyWaves.size());
     outcome.wave = std::min(waves->currentWave + 1, outcome.waves);

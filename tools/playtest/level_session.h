@@ -11,13 +11,15 @@ struct LevelOutcome {
   bool reached = false;    // the level's controller was in play
   bool gameOver = false;   // the level was settled, won or lost
   bool completed = false;  // the level's saved completion is set
-  bool heroDown = false;   // the hero had died
+  bool heroDown = false;   // the hero is down now (a revive may still follow)
   int stars = 0;           // the level's saved stars
   int wave = 0;            // the wave in play, counted from 1
   int waves = 0;           // the level's waves
 
-  // Won, or lost for good: nothing follows a hero's death in a play-test.
-  bool settled() const { return (gameOver && completed) || heroDown; }
+  int revives = 0;         // video revives used in the level run
+
+  // Won, or lost for good (the lose screen settles a loss once no revive follows).
+  bool settled() const { return gameOver; }
 };
 
 // Every level the game ships, from the names of its level files ("Level_1_3.json" is 1_3), in chapter

@@ -64,7 +64,10 @@ bool PlaytestRunner::Run(app::LoopStats& stats, std::string* error) {
     if (trace && frame % engine::Screen::targetFrameRate() == 0) std::printf("%s\n", TraceLine().c_str());
     if (beforeFrame) beforeFrame(world, frame);
   };
-  game->loop().quitRequested = [this, &levelStarted] { return levelStarted && ReadLevelOutcome(*level).settled(); };
+  game->loop().quitRequested = [this, &levelStarted] {
+    if (quitWhen) return quitWhen();
+    return levelStarted && ReadLevelOutcome(*level).settled();
+  };
   stats = game->Run();
   levelOutcome_.reset();
   if (level) levelOutcome_ = ReadLevelOutcome(*level);

@@ -36,6 +36,9 @@ class PlaytestRunner {
   // The level started through the level load sequence once the start-up has left the boot scene;
   // the run then ends early once the level is settled (won, or the hero down).
   std::optional<LevelChoice> level;
+  // When set, the run ends once this returns true (checked after each frame), in place of the end at
+  // the settled level.
+  std::function<bool()> quitWhen;
 
   // Runs the game; false with the reason in *error when it cannot start.
   bool Run(app::LoopStats& stats, std::string* error);

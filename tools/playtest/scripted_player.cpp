@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "playtest/screen_buttons.h"
+
 namespace playtest {
 namespace {
 
@@ -39,7 +41,11 @@ float Planar(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x
 
 ScriptedPlayer::ScriptedPlayer(uint64_t seed) : random_(seed) {}
 
-void ScriptedPlayer::Play() { PlayerInput::Apply(Decide(PlayerView::Look())); }
+void ScriptedPlayer::Play() {
+  // Down and offered a revive, the player watches the video.
+  if (engine::GameObject* watch = ScreenButtons::ReviveWatchButton()) ScreenButtons::Click(*watch);
+  PlayerInput::Apply(Decide(PlayerView::Look()));
+}
 
 PlayerMoves ScriptedPlayer::Decide(const PlayerView& view) {
   PlayerMoves moves;

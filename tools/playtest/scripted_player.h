@@ -15,7 +15,8 @@ namespace playtest {
 // only through the controls (PlayerInput). It walks on towards negative x while no enemy is near; it
 // picks the nearest enemy, lines up in depth, closes in, faces it and attacks in punch and kick
 // chains, jump-kicks now and then, blocks some of the attacks aimed at it, and picks up a weapon
-// lying near (while no enemy presses it) and swings it. The same seed and the same game give the same run.
+// lying near (while no enemy presses it) and swings it; down and offered a revive, it clicks the
+// revive screen's video button. The same seed and the same game give the same run.
 class ScriptedPlayer {
  public:
   static constexpr float kEngageRange = 12;       // enemies nearer than this along x are fought

@@ -7,6 +7,8 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/hero_motion.h"
 #include "core/flow/game_manager.h"
+#include "screens/hub/ui_manager.h"
+#include "screens/level_end/ui_win.h"
 #include "core/online/events_helper.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -135,8 +137,8 @@ engine::Routine EnemyWaveSystem::LevelComplete() {
     // A level must end somehow: without the scene to go on to, it is won.
     engine::Log::Error(engine::Str("wave controller: no scene \"", levelName, "\" to load; the level is won"));
   }
-  // The in-level screens are not part of this layer; the walk-on and the win run without them so a
-  // level can always be won.
+  // Without the in-level interface the walk-on and the win still run, so a level can always be won.
+  if (UIManager* hub = UIManager::instance.Get()) hub->DisableAllScreens();
   gameObject().SetActive(false);
   if (auto* walker = engine::World::Current().FindObjectOfType<HeroMotion>()) walker->StartAutoWalk();
   Invoke("ShowWin", 2);
@@ -144,5 +146,7 @@ engine::Routine EnemyWaveSystem::LevelComplete() {
 
 void EnemyWaveSystem::ShowWin() {
   if (GameManager* level = GameManager::instance.Get()) level->WinLevel();
+  if (UIManager* hub = UIManager::instance.Get())
+    if (UIWin* win = hub->WinUI()) win->OnEnterAnimation();
   for (engine::GameObject* hero : engine::GameObject::FindGameObjectsWithTag("Player")) engine::Destroy(hero);
 }

@@ -8,6 +8,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/global_audio_player.h"
 #include "core/flow/game_manager.h"
+#include "core/online/ads_manager.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -166,8 +167,10 @@ void PlayerCombat::Death() {
   EnemyManager::PlayerHasDied();
   StartCoroutine(RevertBoostEffect(0), "RevertBoostEffect");
   const int revives = GameManager::instance ? GameManager::instance->reviveCount : 0;
-  // No rewarded-video network is wired in yet, so only a developer build offers the free revive.
-  if (revives > 0 || !developerMode) {
+  AdsManager* ads = AdsManager::instance.Get();
+  const bool videoReady = ads && ads->CheckIfRewardedAdIsLoaded();
+  // The revive is offered once per level run, when a video is ready (in a developer build always).
+  if (revives > 0 || (!videoReady && !developerMode)) {
     StartCoroutine(LoseLevel(), "LoseLevel");
   } else {
     Invoke("PlayHeartBeat", 3.2f);

@@ -107,8 +107,6 @@ void CreateGameManager(const LevelDef& level) {
   manager->chapterToUnlockOnWin = level.chapterToUnlockOnWin;
   manager->levelToUnlockOnWin = level.levelToUnlockOnWin;
   manager->maxNumberOfCoinRewards = level.maxNumberOfCoinRewards;
-  // The level-start panel that sets this is not built yet; until then the level starts at once.
-  manager->gameStarted = true;
 }
 
 void CreateGeometry(const LevelDef& level) {

@@ -195,22 +195,24 @@ void BuildButtons(GameObject& hud, UIManager& hub, UIGame& game) {
   game.skipButton = &skip->gameObject();
 }
 
+// A popup that pops in when shown; its text, on a child, fades on its own.
+GameObject* MakePopup(const std::string& name, GameObject& parent, float fontSize, engine::Vector2 size) {
+  GameObject* popup = &MakeElement(name, &parent, {}, size)->gameObject();
+  popup->AddComponent<UITweenScaleOut>();
+  engine::UiText* text = MakeLabel("Text", popup, "", fontSize, {}, size);
+  text->outlineWidth = 3;
+  popup->SetActive(false);
+  return popup;
+}
+
 void BuildPopups(GameObject& hud, UIManager& hub) {
   GameObject* popups = &MakeElement("Notifications", &hud, {0, 190}, {10, 10})->gameObject();
-  for (int i = 0; i < kHitPopups; ++i) {
-    engine::UiText* popup = MakeLabel("HitNotification" + std::to_string(i), popups, "", 64, {}, {480, 100});
-    popup->outlineWidth = 3;
-    popup->gameObject().AddComponent<UITweenScaleOut>();
-    popup->gameObject().SetActive(false);
-    hub.allHitNotifications.emplace_back(&popup->gameObject());
-  }
+  for (int i = 0; i < kHitPopups; ++i)
+    hub.allHitNotifications.emplace_back(
+        MakePopup("HitNotification" + std::to_string(i), *popups, 64, {480, 100}));
   hub.allNotificationColors = {{1, 0.9f, 0.2f, 1}, {1, 0.55f, 0.15f, 1}, {1, 1, 1, 1}};
   hub.allNotificationOutlineColors = {{0.55f, 0.1f, 0, 1}, {0.35f, 0.05f, 0.05f, 1}, {0.1f, 0.25f, 0.7f, 1}};
-  engine::UiText* enemy = MakeLabel("EnemyNotification", popups, "", 56, {}, {560, 90});
-  enemy->outlineWidth = 3;
-  enemy->gameObject().AddComponent<UITweenScaleOut>();
-  enemy->gameObject().SetActive(false);
-  hub.enemyNotification = &enemy->gameObject();
+  hub.enemyNotification = MakePopup("EnemyNotification", *popups, 56, {560, 90});
 }
 
 void BuildCountdown(GameObject& hud, UIManager& hub) {

@@ -29,7 +29,7 @@ engine::GameObject* BuildLevelUi() {
   screens->transform().SetParent(&root->transform(), false);
   hub->pauseUI = BuildPauseScreen(*screens);
   hub->reviveUI = BuildReviveScreen(*screens);
-  hub->winUI = BuildWinScreen(*screens);
+  hub->winUI = BuildWinScreen(*screens, *hub);
   hub->loseUI = BuildLoseScreen(*screens, *hub);
   hub->powerUpUI = BuildPowerUpPanel(*screens);
   UIGame* game = BuildHud(*root, *hub);

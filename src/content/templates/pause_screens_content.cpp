@@ -108,10 +108,16 @@ UISkip* BuildSkipScreen(GameObject& canvas, UIGame& game) {
   GameObject* panel = MakePanel("SkipPanel", *root, {1100, 700});
   MakeTermLabel("Question", panel, "skip/question", "Skip the tutorial?", 64, {0, 220}, {1000, 160});
   engine::Button* yes = MakeTermButton("YesButton", panel, "pause/yes", "YES", {-220, 20}, {360, 120}, kRed);
-  yes->onClick.AddCall(&game.gameObject(), "OnClickSkipYesButton");
+  // The HUD is hidden while the dialog is up, so its answers are called directly, not sent to it.
+  const engine::Handle<UIGame> hud = &game;
+  yes->onClick.AddListener([hud] {
+    if (hud) hud->OnClickSkipYesButton();
+  });
   skip->skipYesButtonGameObject = &yes->gameObject();
   engine::Button* no = MakeTermButton("NoButton", panel, "pause/no", "NO", {220, 20}, {360, 120}, kGreen);
-  no->onClick.AddCall(&game.gameObject(), "OnClickSkipNoButton");
+  no->onClick.AddListener([hud] {
+    if (hud) hud->OnClickSkipNoButton();
+  });
   skip->skipNoButtonGameObject = &no->gameObject();
   skip->sfxButtonSlashGameObject = MakeSoundSwitch("SoundButton", *panel, "icon/sound", "pause/sound",
                                                    "SOUND", {-100, -200}, skip->sfxButtonGameObject);

@@ -101,6 +101,11 @@ void GameManager::WinLevel() {
   gameOver = true;
   NormalMusicSpeed();
   CollectableCoin::CollectAll();
+  if (UIManager* hub = UIManager::instance.Get()) {
+    hub->UpdateCoins();
+    hub->UpdateGems();
+    hub->UpdateWinScreen();
+  }
   if (GameConstants::GetLevelScore(thisChapterNumber, thisLevelNumber) < score)
     GameConstants::SetLevelScore(thisChapterNumber, thisLevelNumber, score);
   const int earned = StarsForScore(score, maxPossibleScore);
@@ -124,6 +129,7 @@ void GameManager::LoseLevel() {
   if (count >= GameConstants::levelToLoseForUpgradePopup) {
     engine::Log::Info("Showing upgrade popup");
     GameConstants::SetLevelLoseCount(thisChapterNumber, thisLevelNumber, 0);
+    if (UIManager* hub = UIManager::instance.Get()) hub->UpdateLoseScreen();
   }
   gameOver = true;
 }

@@ -124,10 +124,13 @@ bool AdsManager::CheckIfRewardedAdIsLoaded() {
   return false;
 }
 
-void AdsManager::showRewardedAdVideo() {
+bool AdsManager::showRewardedAdVideo() {
   engine::VideoProviders* providers = Providers();
-  if (!providers) return;
-  if (showInFlight_) return Log::Info("a rewarded video is already showing");
+  if (!providers) return false;
+  if (showInFlight_) {
+    Log::Info("a rewarded video is already showing");
+    return false;
+  }
   if (providers->first().IsRewardedVideoReady()) {
     showInFlight_ = true;
     providers->first().ShowRewardedVideo();
@@ -146,6 +149,7 @@ void AdsManager::showRewardedAdVideo() {
     showInFlight_ = true;
     providers->third().ShowRewardedVideo(rewardedLocation.Get());
   }
+  return showInFlight_;
 }
 
 void AdsManager::OnVideoWatched() {

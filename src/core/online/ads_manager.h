@@ -53,8 +53,11 @@ class AdsManager : public engine::Component {
   void RequestRewardedAd();
   // True when any network has a rewarded video ready.
   bool CheckIfRewardedAdIsLoaded();
-  // Shows one rewarded video from the first network, in order, that has one ready; nothing when none has.
-  void showRewardedAdVideo();
+  // Shows one rewarded video from the first network, in order, that has one ready; false when none
+  // has, or while another one is showing, so the asking screen can carry on without one.
+  bool showRewardedAdVideo();
+  // A video this router started is on screen and has not yet ended.
+  bool videoShowing() const { return showInFlight_; }
   // Pays the asking screen for a video watched to its end.
   void ADSuccess();
 

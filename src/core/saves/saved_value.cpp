@@ -1,5 +1,8 @@
 #include "core/saves/saved_value.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/store/settings.h"
 
 namespace {
@@ -7,6 +10,11 @@ void Commit(SaveMode mode) {
   if (mode == SaveMode::AtOnce) engine::Settings().Save();
 }
 }  // namespace
+
+int SavedInt::SaturatingAdd(int a, long long b) {
+  constexpr long long kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(static_cast<long long>(a) + b, kMin, kMax));
+}
 
 int SavedInt::Get() const { return engine::Settings().GetInt(key_.Get(), default_); }
 void SavedInt::Set(int value) const {

@@ -32,14 +32,17 @@ class SavedInt {
     Set(value);
     return *this;
   }
+  // Sums stop at the int range instead of wrapping round.
   const SavedInt& operator+=(int delta) const {
-    Set(Get() + delta);
+    Set(SaturatingAdd(Get(), delta));
     return *this;
   }
   const SavedInt& operator-=(int delta) const {
-    Set(Get() - delta);
+    Set(SaturatingAdd(Get(), -static_cast<long long>(delta)));
     return *this;
   }
+  // a + b, held to the int range.
+  static int SaturatingAdd(int a, long long b);
   std::string key() const { return key_.Get(); }
 
  private:

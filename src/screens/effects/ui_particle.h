@@ -4,7 +4,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/core/vector2.h"
 #include "engine/tween/tween.h"
 #include "garage/reward_data.h"
 
@@ -20,7 +19,6 @@ class UIParticle : public engine::Component {
  public:
   std::vector<engine::Handle<engine::RectTransform>> particles;  // in flight order
   engine::Handle<engine::RectTransform> endPositionRectTransform;
-  engine::Vector2 temPositon;
   float delay = 0;
   float delayValue = 0.1f;  // stagger in seconds
   engine::Handle<RewardFlightHandler> loginHandler;

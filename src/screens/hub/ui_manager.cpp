@@ -83,7 +83,10 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnApplicationFocus(bool hasFocus) {
-  if (!hasFocus && engine::Time::TimeScale() != 0 && !DeveloperMode::enabled()) Pause(true);
+  if (hasFocus || DeveloperMode::enabled()) return;
+  // The resume countdown runs on real time, which goes on while nobody is at the window.
+  const bool countingDown = countdownGO && countdownGO->activeInHierarchy();
+  if (engine::Time::TimeScale() != 0 || countingDown) Pause(true);
 }
 
 void UIManager::Update() {

@@ -77,7 +77,8 @@ class UIManager : public engine::Component {
   void Awake() override;
   // Escape, or the controller's Back or Start, opens the pause (or skip) screen, and closes it.
   void Update() override;
-  // Losing focus in play opens the pause (or skip) screen, outside developer builds.
+  // Losing focus in play or during the resume countdown opens the pause (or skip) screen, unless the
+  // developer aids are on.
   void OnApplicationFocus(bool hasFocus) override;
 
   // Hides the HUD, then the pause, revive, lose and win screens.

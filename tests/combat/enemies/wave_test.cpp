@@ -185,7 +185,7 @@ TEST(Waves, Level_1_1IsWonFromItsFile) {
   engine::BulletPhysicsWorld::Install(t.world());
   ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
   ASSERT_TRUE(engine::SceneManager::LoadScene("Level_1_1"));
-  t.StepSeconds(1.2);
+  t.StepSeconds(2);  // the level opens in slow motion under its power-up offer
   EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get();
   ASSERT_NE(waves, nullptr);
   ASSERT_EQ(waves->EnemyWaves.size(), 3u);

@@ -116,7 +116,7 @@ class WalledLevelTest : public LevelSceneTest {
     EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
     EXPECT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
-    t.StepSeconds(1.5);  // the first wave comes out after a second
+    t.StepSeconds(3);  // the power-up offer has started play and the first wave is out
   }
   EnemyAI* FirstEnemy() {
     for (const auto& handle : *EnemyManager::enemyList)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/saves/game_constants.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
@@ -158,6 +160,33 @@ TEST_F(GameConstantsTest, TheFirstComponentWinsAndSurvivesSceneLoads) {
   EXPECT_TRUE(first);
   EXPECT_EQ(GC::instance.Get(), first.Get());
   EXPECT_EQ(t.world().FindObjectsOfType<GameConstants>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Saved amounts stop at the ends of the int range instead of wrapping round to the other end.
+TEST_F(GameConstantsTest, SavedAmountsSaturateInsteadOfOverflowing) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int start, delta, added, taken;
+  };
+  const Case cases[] = {
+      {25, 10, 35, 15},
+      {kMax - 5, 10, kMax, kMax - 15},
+      {kMax, kMax, kMax, 0},
+      {kMin + 5, 10, kMin + 15, kMin},
+      {0, kMin, kMin, kMax},
+  };
+  for (const Case& c : cases) {
+    GC::coins = c.start;
+    GC::coins += c.delta;
+    EXPECT_EQ(GC::coins.Get(), c.added) << c.start << " + " << c.delta;
+    GC::gems = c.start;
+    GC::gems -= c.delta;
+    EXPECT_EQ(GC::gems.Get(), c.taken) << c.start << " - " << c.delta;
+  }
 }
 
 }  // namespace

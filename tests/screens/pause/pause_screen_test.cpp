@@ -13,6 +13,7 @@
 #include "screens/hub/ui_manager.h"
 #include "screens/hud_level.h"
 #include "screens/level_end/ui_lose.h"
+#include "screens/pause/ui_pause.h"
 #include "screens/power_up/initial_power_up.h"
 #include "screens/revive/ui_revive.h"
 
@@ -96,6 +97,24 @@ TEST_F(PauseScreenTest, EscapeOpensAndClosesThePauseScreen) {
   EXPECT_TRUE(Active(level, "Countdown"));
 }
 
+TEST_F(PauseScreenTest, LosingFocusPausesInPlayAndDuringTheCountdownButNotWhenPaused) {
+  level.t.world().SetFocus(false);
+  level.t.Step();
+  ASSERT_TRUE(Active(level, "PausePanel")) << "in play";
+  level.t.world().SetFocus(true);
+  level.t.StepSeconds(0.5);
+  ASSERT_TRUE(level.Click("ResumeButton"));
+  level.t.world().SetFocus(false);
+  level.t.Step();
+  EXPECT_TRUE(Active(level, "PausePanel")) << "during the countdown";
+  EXPECT_FALSE(Active(level, "Countdown"));
+  level.hub().PauseUI()->ShowAreYouSureQuit(true);
+  level.t.world().SetFocus(true);
+  level.t.world().SetFocus(false);
+  level.t.Step();
+  EXPECT_TRUE(Active(level, "AreYouSureQuit")) << "a paused game is left as it is";
+}
+
 TEST_F(PauseScreenTest, ClosingThroughTheHubResumesAudioAndShowsTheHud) {
   level.hub().Pause(true);
   level.t.Step();
@@ -125,7 +144,7 @@ TEST_F(PauseScreenTest, RestartKeepsTheLevelFrozenUntilTheReloadedLevelStarts) {
   EXPECT_TRUE(frozenWhileLoading);
   ASSERT_NE(UIManager::instance.Get(), before) << "the level was loaded again";
   level.t.Step(2);
-  EXPECT_EQ(engine::Time::TimeScale(), 1);
+  EXPECT_EQ(engine::Time::TimeScale(), InitialPowerUp::kSlowMotion) << "running, slowed under its power-up offer";
 }
 
 TEST_F(PauseScreenTest, NothingPausesOnceTheLevelIsOverOrWhileAnotherScreenHoldsThePlay) {
@@ -142,10 +161,11 @@ TEST_F(PauseScreenTest, NothingPausesOnceTheLevelIsOverOrWhileAnotherScreenHolds
   };
   for (const Case& c : cases) {
     c.set(true);
+    const float running = engine::Time::TimeScale();  // the level-start panel slows the level down
     hub.Pause(true);
     level.t.Step();
     EXPECT_FALSE(Active(level, "PauseScreen")) << c.what;
-    EXPECT_EQ(engine::Time::TimeScale(), 1) << c.what;
+    EXPECT_EQ(engine::Time::TimeScale(), running) << c.what;
     c.set(false);
   }
 }
