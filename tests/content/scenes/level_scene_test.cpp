@@ -22,6 +22,7 @@
 #include "combat/units/physics_layers.h"
 #include "content/content.h"
 #include "content/level_fixture.h"
+#include "content/level_start.h"
 #include "content/sandbox/fight_rig.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
@@ -71,6 +72,7 @@ class LevelSceneTest : public testing::Test {
     EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
     ASSERT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+    content_testing::PlayPastTheStartOffer(t);
   }
 
   testing_support::TestWorld t;
@@ -139,9 +141,10 @@ TEST_F(WalledLevelTest, AFighterFoundBeyondTheWallsOrTheFloorsEdgeIsBroughtBackI
     GameObject* enemy = engine::Templates::Instantiate("Enemies/Character_PunkGuy", c.at);
     ASSERT_NE(enemy, nullptr);
     t.Step(2);
+    // Put back half a metre inside; the fight around it may nudge it a little since.
     const Vector3 now = enemy->transform().position();
-    EXPECT_NEAR(now.x, c.back.x, 0.2f) << c.at.x << ", " << c.at.z;
-    EXPECT_NEAR(now.z, c.back.z, 0.2f) << c.at.x << ", " << c.at.z;
+    EXPECT_NEAR(now.x, c.back.x, 0.4f) << c.at.x << ", " << c.at.z;
+    EXPECT_NEAR(now.z, c.back.z, 0.4f) << c.at.x << ", " << c.at.z;
     engine::Destroy(enemy);
     t.Step();
   }

@@ -18,6 +18,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/scene/scene_manager.h"
+#include "content/level_start.h"
 #include "support/test_world.h"
 
 namespace content_testing {
@@ -39,9 +40,10 @@ class ShippedLevelTest : public testing::Test {
     SceneLoader::instance->loadOnStart = false;
     t.Step();
   }
-  // Loads the level scene and plays until its first wave is out (a second after the start).
+  // Loads the level scene, plays past its start offer and on until its first wave is out.
   void Enter(const std::string& level) {
     ASSERT_TRUE(engine::SceneManager::LoadScene(level));
+    PlayPastTheStartOffer(t);
     t.StepSeconds(1.5);
   }
   // The first enemy of the wave in play.
