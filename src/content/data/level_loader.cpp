@@ -163,6 +163,8 @@ bool ReadDialogLine(DataReader& r, DialogLineDef& out) {
   r.Text("speaker", out.speakerName, Presence::Optional);
   r.Text("dialog", out.dialog);
   r.Text("alternate", out.alternateDialog, Presence::Optional);
+  const bool enemyLine = out.type == DialogSpeaker::ENEMY || out.type == DialogSpeaker::ENEMY2;
+  if (enemyLine && out.speakerName.empty()) r.Error("speaker", "an enemy's line needs its speaker's name");
   return r.Finish();
 }
 

@@ -131,6 +131,8 @@ const BrokenCase kBroken[] = {
      "fixture.json: dialogTriggers[0].lines: a dialog needs at least one line"},
     {"empty dialog line", R"("dialog": "intro1")", R"("dialog": "")",
      "fixture.json: dialogTriggers[0].lines[0].dialog: must not be empty"},
+    {"enemy line without speaker", R"({"type": "PLAYER", "speaker": "hero")", R"({"type": "ENEMY")",
+     "fixture.json: dialogTriggers[0].lines[0].speaker: an enemy's line needs its speaker's name"},
     {"enemy without damage", R"("weapon": "Knife")", R"("weapon": "Knife", "kickPower": 0)",
      "fixture.json: waves[0].spawners[0].kickPower: 0 is below the minimum 1"},
     {"absurd number", R"("maxRight": -20)", R"("maxRight": -1e308)",
