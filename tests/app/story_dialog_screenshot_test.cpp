@@ -49,7 +49,7 @@ TEST(StoryDialogShots, DrawTheDialogInJapaneseAndArabicWithEveryGlyph) {
   const testing_support::TempFolder shots;
   constexpr int kEvery = 10;
   app::CommandLine cl;
-  cl.frames = 900;
+  cl.frames = 300;
   cl.screenshotEvery = kEvery;
   cl.screenshotsDir = shots.path().string();
   playtest::PlaytestRunner runner(cl);

@@ -25,6 +25,8 @@ using engine::Vector3;
 
 constexpr int kDialogSortOrder = 18;  // over the HUD, under the pause and end screens
 constexpr int kPortraitPixels = 320;
+constexpr float kStripHeight = 380;
+constexpr float kFrameSpace = 460;  // kept free for a frame at each side of the line
 const Color kStrip{0.05f, 0.06f, 0.1f, 0.88f};
 const Color kFrame{0.85f, 0.8f, 0.62f, 1};
 const Color kHeroName{0.45f, 0.8f, 1, 1}, kEnemyName{1, 0.55f, 0.35f, 1};
@@ -49,10 +51,11 @@ std::shared_ptr<engine::RenderTexture> MakeStand(const char* name, GameObject& s
   return camera->targetTexture;
 }
 
-// A speaker's frame: the portrait over a name plate; the name's text.
-engine::UiText* MakeFrame(const char* name, GameObject& parent, Vector2 at, Color nameColour,
+// A speaker's frame at a bottom corner (anchor), the portrait over a name plate; the name's text.
+engine::UiText* MakeFrame(const char* name, GameObject& parent, Vector2 anchor, Vector2 at, Color nameColour,
                           std::shared_ptr<engine::RenderTexture> picture, engine::Handle<GameObject>& frame) {
   GameObject* holder = MakePicture(name, &parent, "white", kFrame, at, {340, 340});
+  Anchor(holder->GetComponent<engine::RectTransform>(), anchor);
   holder->GetComponent<engine::UiImage>()->raycastTarget = false;
   frame = holder;
   GameObject* view = &MakeElement("Portrait", holder, {0, 0}, {320, 320})->gameObject();
@@ -82,15 +85,18 @@ GameObject* BuildDialogs() {
   GameObject* tap = &MakeFullScreen("DialogTapArea", canvas)->gameObject();
   tap->AddComponent<engine::UiImage>()->SetColor(Color::clear());
   tap->AddComponent<engine::Button>()->onClick.AddCall(root, "ShowDialog");
-  GameObject* strip = MakePicture("DialogStrip", tap, "white", kStrip, {0, -350}, {1920, 380});
+  // The strip and the line span the bottom of any screen shape; the frames keep to its corners.
+  GameObject* strip = MakePicture("DialogStrip", tap, "white", kStrip, {0, kStripHeight / 2}, {0, kStripHeight});
+  strip->GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 0});
   strip->GetComponent<engine::UiImage>()->raycastTarget = false;
   manager->character1NameText =
-      MakeFrame("PlayerFrame", *tap, {-700, -285}, kHeroName, heroPicture, manager->player1Holder);
+      MakeFrame("PlayerFrame", *tap, {0, 0}, {250, 255}, kHeroName, heroPicture, manager->player1Holder);
   manager->character2NameText =
-      MakeFrame("EnemyFrame", *tap, {700, -285}, kEnemyName, enemyPicture, manager->enemyHolder);
+      MakeFrame("EnemyFrame", *tap, {1, 0}, {-250, 255}, kEnemyName, enemyPicture, manager->enemyHolder);
   manager->character3NameText =
-      MakeFrame("Enemy2Frame", *tap, {700, -285}, kEnemyName, enemy2Picture, manager->enemy2Holder);
-  engine::UiText* line = MakeLabel("DialogText", tap, "", 46, {0, -350}, {1000, 320});
+      MakeFrame("Enemy2Frame", *tap, {1, 0}, {-250, 255}, kEnemyName, enemy2Picture, manager->enemy2Holder);
+  engine::UiText* line = MakeLabel("DialogText", tap, "", 46, {0, kStripHeight / 2}, {-2 * kFrameSpace, 320});
+  line->rectTransform()->SetAnchors({0, 0}, {1, 0});
   line->outlineColor = {0, 0, 0, 0.7f};
   line->raycastTarget = false;
   line->gameObject().AddComponent<engine::LocalizedText>();
