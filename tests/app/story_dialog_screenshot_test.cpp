@@ -45,7 +45,8 @@ std::string ShotName(int64_t frame) {
 // the line and the speaker's name comes from a font, and the Arabic ones read right to left.
 TEST(StoryDialogShots, DrawTheDialogInJapaneseAndArabicWithEveryGlyph) {
   std::string error;
-  if (!engine::EglOffscreenSurface::Open(&error)) GTEST_SKIP() << "no EGL surfaceless display here: " << error;
+  if (!engine::EglOffscreenSurface::Open(&error))
+    GTEST_SKIP() << "no EGL surfaceless display here: " << error;
   const testing_support::TempFolder shots;
   constexpr int kEvery = 10;
   app::CommandLine cl;

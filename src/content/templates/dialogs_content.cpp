@@ -86,7 +86,8 @@ GameObject* BuildDialogs() {
   tap->AddComponent<engine::UiImage>()->SetColor(Color::clear());
   tap->AddComponent<engine::Button>()->onClick.AddCall(root, "ShowDialog");
   // The strip and the line span the bottom of any screen shape; the frames keep to its corners.
-  GameObject* strip = MakePicture("DialogStrip", tap, "white", kStrip, {0, kStripHeight / 2}, {0, kStripHeight});
+  GameObject* strip =
+      MakePicture("DialogStrip", tap, "white", kStrip, {0, kStripHeight / 2}, {0, kStripHeight});
   strip->GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 0});
   strip->GetComponent<engine::UiImage>()->raycastTarget = false;
   manager->character1NameText =
@@ -115,6 +116,8 @@ GameObject* BuildDialogs() {
 
 }  // namespace
 
-void RegisterDialogsTemplate() { engine::Templates::Get().Register(DialogTrigger::kDialogsTemplate, BuildDialogs); }
+void RegisterDialogsTemplate() {
+  engine::Templates::Get().Register(DialogTrigger::kDialogsTemplate, BuildDialogs);
+}
 
 }  // namespace content

@@ -30,10 +30,13 @@ void Show(const engine::Handle<engine::GameObject>& object, bool show) {
 
 // Binds a text of the panel to a term, so that it follows the language.
 void SetTerm(const engine::Handle<engine::UiText>& text, const std::string& term) {
-  if (auto* localized = text ? text->GetComponent<engine::LocalizedText>() : nullptr) localized->SetTerm(term);
+  if (auto* localized = text ? text->GetComponent<engine::LocalizedText>() : nullptr)
+    localized->SetTerm(term);
 }
 
-void SetName(const engine::Handle<engine::UiText>& text, const std::string& name) { SetTerm(text, "names/" + name); }
+void SetName(const engine::Handle<engine::UiText>& text, const std::string& name) {
+  SetTerm(text, "names/" + name);
+}
 
 void PlayChat(AudioManager::AllSounds sound) {
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayOneShot(sound);
@@ -48,7 +51,9 @@ void ShowControls(bool show) {
 
 }  // namespace
 
-void DialogManager::RegisterMethods(engine::MethodTable& m) { m.Add("ShowDialog", &DialogManager::ShowDialog); }
+void DialogManager::RegisterMethods(engine::MethodTable& m) {
+  m.Add("ShowDialog", &DialogManager::ShowDialog);
+}
 
 void DialogManager::Awake() {
   if (!instance) instance = this;
@@ -107,8 +112,7 @@ void DialogManager::ShowDialog() {
   }
   ShowFrames(line.dialogType);
   // Action lines are read out in the player's language like every other line.
-  if (line.dialogType == AllDialogTypes::ACTION)
-    SetTerm(actionDialogText, "story/" + line.dialog);
+  if (line.dialogType == AllDialogTypes::ACTION) SetTerm(actionDialogText, "story/" + line.dialog);
   PlayChat(line.dialogType == AllDialogTypes::PLAYER ? AudioManager::AllSounds::PLAYER_CHAT
                                                      : AudioManager::AllSounds::ENEMY_CHAT);
   counter += 1;

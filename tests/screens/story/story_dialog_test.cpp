@@ -6,6 +6,7 @@
 #include "combat/enemies/enemy_ai.h"
 #include "combat/hero/player_combat.h"
 #include "core/audio/audio_manager.h"
+#include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/i18n/translations.h"
@@ -105,7 +106,8 @@ TEST_F(LevelStartDialogTest, PlaysItsLinesOneTapEachThenStartsTheLevel) {
           .Release(level.input->framesSampled() + 2, engine::Key::Space);
       level.t.Step(3);
     }
-    ASSERT_TRUE(DialogManager::instance || i + 1 == std::size(lines)) << "n lines take n taps, and one more to close";
+    ASSERT_TRUE(DialogManager::instance || i + 1 == std::size(lines))
+        << "n lines take n taps, and one more to close";
   }
   level.t.Step(2);
   EXPECT_FALSE(DialogManager::instance) << "the last tap closed the dialog";
@@ -114,7 +116,8 @@ TEST_F(LevelStartDialogTest, PlaysItsLinesOneTapEachThenStartsTheLevel) {
     EXPECT_FALSE(ai->rb->isKinematic) << ai->gameObject().name;
   }
   EXPECT_TRUE(ControlsShown(level));
-  EXPECT_TRUE(level.hub().PowerUpUI()->gameObject().activeSelf()) << "the level-start panel opens after the story";
+  EXPECT_TRUE(level.hub().PowerUpUI()->gameObject().activeSelf())
+      << "the level-start panel opens after the story";
 }
 
 TEST_F(LevelStartDialogTest, SpeakersArePortraitsOfTheLiveFiguresWithNothingElseOfTheUnits) {
@@ -123,7 +126,8 @@ TEST_F(LevelStartDialogTest, SpeakersArePortraitsOfTheLiveFiguresWithNothingElse
   const size_t aiCount = engine::World::Current().FindObjectsOfType<EnemyAI>().size();
   const auto* hero = engine::GameObject::FindWithTag("Player");
   ASSERT_NE(hero, nullptr);
-  for (const engine::Handle<engine::GameObject>& stand : {dialog->playerSpawnPoint, dialog->enemySpawnPoint}) {
+  for (const engine::Handle<engine::GameObject>& stand :
+       {dialog->playerSpawnPoint, dialog->enemySpawnPoint}) {
     const auto* portrait = stand->GetComponentInChildren<DialogPortrait>(true);
     ASSERT_NE(portrait, nullptr);
     ASSERT_TRUE(portrait->source);
@@ -131,7 +135,8 @@ TEST_F(LevelStartDialogTest, SpeakersArePortraitsOfTheLiveFiguresWithNothingElse
     const auto* drawn = portrait->GetComponent<engine::FigureRenderer>();
     EXPECT_EQ(drawn->costume.shirt, live->costume.shirt);
     EXPECT_EQ(drawn->pose, live->pose);
-    EXPECT_EQ(portrait->gameObject().components().size(), 2u) << "a figure and its likeness, no body or behaviour";
+    EXPECT_EQ(portrait->gameObject().components().size(), 2u)
+        << "a figure and its likeness, no body or behaviour";
     EXPECT_EQ(portrait->gameObject().tag, "Untagged");
   }
   EXPECT_EQ(dialog->playerSpawnPoint->GetComponentInChildren<DialogPortrait>()->source.Get(), hero);
@@ -204,6 +209,43 @@ TEST_F(StoryDialogTest, LinesFollowTheirTypeTheHerosGenderAndTheLanguage) {
     EXPECT_EQ(Shown(dialog->enemyHolder), s.enemy) << s.term;
     ASSERT_TRUE(Tap(level));
   }
+}
+
+// The first level of a chapter plays its story over a dark level with the HUD away; later levels
+// keep the HUD up under the panel.
+TEST(StoryDialogLevels, OnlyAChaptersFirstLevelPutsTheHudAwayDuringADialog) {
+  struct Case {
+    const char* level;
+    bool hudDuringDialog;
+  };
+  for (const Case c : {Case{"Level_1_1", false}, Case{"Level_1_4", true}}) {
+    HudLevel level(c.level);
+    if (!DialogManager::instance)
+      OpenDialog(level, &Enemies().front()->gameObject(), {{Type::PLAYER, "", "chapter1/l1_1", ""}});
+    ASSERT_TRUE(DialogManager::instance) << c.level;
+    engine::GameObject* hud = level.Find("HUD");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->activeInHierarchy(), c.hudDuringDialog) << c.level;
+    while (DialogManager::instance) ASSERT_TRUE(Tap(level)) << c.level;
+    EXPECT_TRUE(hud->activeInHierarchy()) << c.level << ": the HUD is back after the story";
+  }
+}
+
+TEST_F(StoryDialogTest, TheSecondLineOfChapterTwoLevelNinesSecondDialogWaitsTwoSeconds) {
+  GameManager* manager = GameManager::instance.Get();
+  ASSERT_NE(manager, nullptr);
+  manager->thisChapterNumber = 2;
+  manager->thisLevelNumber = 9;
+  manager->dialogCounter = 1;  // one dialog was played before this one
+  DialogManager* dialog =
+      OpenDialog(level, &Enemies().front()->gameObject(),
+                 {{Type::ENEMY, "Vex", "chapter1/l1_2", ""}, {Type::PLAYER, "", "chapter1/l1_3", ""}});
+  ASSERT_EQ(manager->dialogCounter, 2);
+  ASSERT_TRUE(Tap(level));
+  EXPECT_EQ(LineTerm(*dialog), "story/chapter1/l1_2") << "held during its first two seconds";
+  level.t.StepSeconds(DialogManager::kStartDelay);
+  ASSERT_TRUE(Tap(level));
+  EXPECT_EQ(LineTerm(*dialog), "story/chapter1/l1_3");
 }
 
 }  // namespace
