@@ -9,15 +9,9 @@
 
 void DialogTrigger::RegisterMethods(engine::MethodTable& m) {
   m.Add("HideTrigger", &DialogTrigger::HideTrigger);
-  m.Add("DisableOverlay", &DialogTrigger::DisableOverlay);
-}
-
-void DialogTrigger::Start() {
-  if (createBlackOverlayBeforeStory && overlay) overlay->SetActive(true);
 }
 
 void DialogTrigger::OnTriggerEnter(engine::Collider& other) {
-  if (dialogShown) return;
   if (other.CompareTag("Player") || other.CompareTag("Enemy")) shouldCreateDialog = true;
 }
 
@@ -61,7 +55,3 @@ engine::GameObject* DialogTrigger::NearestEnemy() const {
 }
 
 void DialogTrigger::HideTrigger() { gameObject().SetActive(false); }
-
-void DialogTrigger::DisableOverlay() {
-  if (overlay) overlay->SetActive(false);
-}

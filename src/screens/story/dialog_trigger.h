@@ -19,14 +19,11 @@ class DialogTrigger : public engine::Component {
   static constexpr float kHideDelay = 0.5f;  // game seconds from the dialog to the hidden trigger
 
   bool createBlackOverlayBeforeStory = false;  // a level-start dialog
-  engine::Handle<engine::GameObject> overlay;  // shown from the level's start, when set
   std::vector<dialogInfo> dialogs;
   engine::Handle<engine::GameObject> enemySpeaker, enemySpeaker2;  // the first: the nearest enemy when empty
   bool shouldCreateDialog = false;
-  bool dialogShown = false;
 
   static void RegisterMethods(engine::MethodTable& m);
-  void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
   // Creates the dialog once an enemy exists.
   void Update() override;
@@ -34,7 +31,6 @@ class DialogTrigger : public engine::Component {
   // Creates the dialog panel, gives it the speakers and the lines, and disarms the trigger.
   void CreateDialogs();
   void HideTrigger();
-  void DisableOverlay();
 
  private:
   engine::GameObject* NearestEnemy() const;
