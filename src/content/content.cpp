@@ -15,6 +15,7 @@
 #include "content/scenes/store_link_scenes.h"
 #include "content/templates/audio_player_content.h"
 #include "content/templates/catalogue_content.h"
+#include "content/templates/dialogs_content.h"
 #include "content/templates/end_screens_content.h"
 #include "content/templates/enemy_content.h"
 #include "content/templates/game_pictures.h"
@@ -46,6 +47,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   }
   RegisterFightRig();
   RegisterLevelUi();
+  RegisterDialogsTemplate();
   RegisterBootScene(dataDir);
   RegisterLoadingScene();
   RegisterMenuScenes();

@@ -18,7 +18,7 @@ using testing_support::GoldenHash;
 
 // The end state of the scripted player's play of chapter 1, level 1 with seed 1, as the game plays
 // it today. Fight behaviour changes it; see the failure message for how to store the new value.
-constexpr uint64_t kGoldenLevelHash = 0x465d24620cf40033ull;
+constexpr uint64_t kGoldenLevelHash = 0xe341360e6b5f4574ull;
 
 // Mixes where the hero stands and how he fares, the wave in play and every enemy in it.
 void MixFight(GoldenHash& h, engine::World& world) {

@@ -285,3 +285,22 @@ TEST(ScriptedPlayerChoices, StepAsideInDepthWhenSomethingStopsTheWalk) {
 }
 
 }  // namespace
+
+TEST(ScriptedPlayerChoices, ReadEachStoryLineForASecondThenTapOnWithoutFighting) {
+  ScriptedPlayer player(4);
+  PlayerView view = Hero();
+  view.enemies.push_back({{-0.9f, 0, 0}, false});
+  view.dialogTap = engine::Vector2{512, 288};
+  std::vector<int> taps;
+  for (int frame = 1; frame <= 90; ++frame) {
+    const PlayerMoves moves = player.Decide(view);
+    EXPECT_TRUE(moves.presses.empty() && moves.horizontal == 0 && moves.vertical == 0) << frame;
+    if (moves.tap) {
+      EXPECT_EQ(moves.tap->x, 512);
+      taps.push_back(frame);
+    }
+  }
+  EXPECT_EQ(taps, (std::vector<int>{30, 60, 90})) << "one tap per line read";
+  view.dialogTap.reset();
+  EXPECT_FALSE(Pressed(Watch(player, view, 15)).empty()) << "the fight goes on after the story";
+}

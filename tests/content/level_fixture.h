@@ -38,7 +38,7 @@ inline constexpr const char* kLevelText = R"({
   "pickups": [{"template": "PickupKnife01", "position": [-2, 0.5, 1]}],
   "deathZones": [{"center": [-20, -1.5, 0], "size": [4, 1, 8], "revivePoint": [-16, 0, 0]}],
   "enemySpaceZones": [{"center": [-18, 2, 0], "size": [4, 4, 8]}],
-  "dialogTriggers": [{"center": [-1, 1, 0], "size": [1, 2, 8], "levelStart": true,
+  "dialogTriggers": [{"center": [2, 1, 0], "size": [3, 2, 8], "levelStart": true,
                       "lines": [{"type": "PLAYER", "speaker": "hero", "dialog": "intro1"}]}],
   "bossArena": {"trigger": {"center": [-19, 2, 0], "size": [1, 4, 8]},
                 "walls": [{"center": [-12, 2, 0], "size": [1, 4, 8]}], "cameraLock": [-16, 2, 10]},

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "content/content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/i18n/translations.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/scene/scene_manager.h"
@@ -25,7 +27,7 @@ engine::GameObject* FindUnder(engine::GameObject& object, const std::string& nam
 }
 }  // namespace
 
-HudLevel::HudLevel() {
+HudLevel::HudLevel(const std::string& level) {
   auto recording = std::make_unique<engine::RecordingAudio>();
   audio = recording.get();
   t.world().SetService<engine::AudioDevice>(std::move(recording));
@@ -34,12 +36,15 @@ HudLevel::HudLevel() {
   engine::InputSystem::Install(t.world(), std::move(source));
   engine::BulletPhysicsWorld::Install(t.world());
   engine::UiSystem::Install(t.world());
+  t.world()
+      .SetService<engine::Translations>(std::make_unique<engine::Translations>())
+      .LoadFolder((std::filesystem::path(BRAWLER_DATA_DIR) / "i18n").string());
   EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
   EXPECT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
   for (int frame = 0; frame < 900 && engine::SceneManager::GetSceneByName(content::kBootScene).valid();
        ++frame)
     t.Step();
-  EXPECT_TRUE(engine::SceneManager::LoadScene("Level_1_1"));
+  EXPECT_TRUE(engine::SceneManager::LoadScene(level));
   t.StepSeconds(1.5);
   EXPECT_TRUE(UIManager::instance) << "every level has its interface hub";
   // Play starts once the level-start panel closes; a panel that offers nothing yet is closed here.
@@ -54,8 +59,9 @@ engine::GameObject* HudLevel::Find(const std::string& name) const {
   return FindUnder(hub().gameObject(), name);
 }
 
-bool HudLevel::Click(const std::string& name) {
-  engine::GameObject* object = Find(name);
+bool HudLevel::Click(const std::string& name) { return Click(Find(name)); }
+
+bool HudLevel::Click(engine::GameObject* object) {
   auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
   engine::UiSystem* ui = engine::UiSystem::Current();
   if (!rect || !ui || !object->activeInHierarchy()) return false;

@@ -10,12 +10,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "screens/story/dialog_manager.h"
 
 namespace playtest {
 namespace {
 
 // Pick-up templates are named "Pickup" + the weapon's name, and so are the objects they make.
 constexpr std::string_view kPickUpPrefix = "Pickup";
+constexpr std::string_view kDialogTapArea = "DialogTapArea";
 
 bool Among(UNITSTATE s, std::initializer_list<UNITSTATE> states) {
   for (UNITSTATE candidate : states)
@@ -53,6 +57,19 @@ bool Alive(const engine::GameObject& unit) {
   return !health || !health->isDead();
 }
 
+// The middle of the shown dialog's tap area, once the dialog takes taps.
+std::optional<engine::Vector2> DialogTap() {
+  const DialogManager* dialog = DialogManager::instance.Get();
+  engine::UiSystem* ui = engine::UiSystem::Current();
+  if (!dialog || !dialog->dialogSystemReady || !ui) return std::nullopt;
+  for (const auto* rect : dialog->gameObject().GetComponentsInChildren<engine::RectTransform>())
+    if (rect->gameObject().name == kDialogTapArea) {
+      const engine::Rect area = ui->ScreenRect(*rect);
+      return engine::Vector2{area.x + area.width / 2, area.y + area.height / 2};
+    }
+  return std::nullopt;
+}
+
 }  // namespace
 
 PlayerView PlayerView::Look() {
@@ -69,6 +86,7 @@ PlayerView PlayerView::Look() {
     if (object->activeInHierarchy() && !object->transform().parent() &&
         object->name.starts_with(kPickUpPrefix))
       view.pickUps.push_back(object->transform().position());
+  view.dialogTap = DialogTap();
   return view;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/core/vector2.h"
 #include "engine/core/vector3.h"
 
 namespace playtest {
@@ -23,9 +25,11 @@ struct PlayerView {
   bool heroArmed = false;                // holds a weapon
   std::vector<SeenEnemy> enemies;        // active, alive objects tagged "Enemy"
   std::vector<engine::Vector3> pickUps;  // active pick-ups lying in the level
+  // While a story dialog waits for the player: the middle of its tap area, in screen pixels.
+  std::optional<engine::Vector2> dialogTap;
 
-  // Reads the hero (the active object tagged "Player"), the enemies and the pick-ups of the current
-  // world. Changes nothing.
+  // Reads the hero (the active object tagged "Player"), the enemies, the pick-ups and the story
+  // dialog of the current world. Changes nothing.
   static PlayerView Look();
 };
 

@@ -27,6 +27,7 @@ constexpr float kStuckPush = 0.5f;        // a stick push along x that should mo
 constexpr float kStuckStep = 0.01f;       // ... by more than this a frame
 constexpr int kStuckFrames = 15;          // frames without moving before going round what is in the way
 constexpr int kDetourFrames = 25;         // frames spent stepping aside
+constexpr int kReadFrames = 30;           // frames spent reading a story line before tapping on
 
 // The stick push that closes a gap of d (in the axis's own sign), 0 inside the dead band.
 float Push(float d, float deadBand) {
@@ -52,6 +53,15 @@ PlayerMoves ScriptedPlayer::Decide(const PlayerView& view) {
   ++frame_;
   moves.releases = std::move(tapped_);
   tapped_.clear();
+  if (view.dialogTap) {
+    if (blocking_) moves.releases.push_back("Defend");
+    blocking_ = jumpKick_ = false;
+    if (++readFrames_ >= kReadFrames) {
+      moves.tap = view.dialogTap;
+      readFrames_ = 0;
+    }
+    return moves;
+  }
   if (!view.heroPresent) {
     if (blocking_) moves.releases.push_back("Defend");
     blocking_ = jumpKick_ = false;

@@ -16,7 +16,8 @@ namespace playtest {
 // picks the nearest enemy, lines up in depth, closes in, faces it and attacks in punch and kick
 // chains, jump-kicks now and then, blocks some of the attacks aimed at it, and picks up a weapon
 // lying near (while no enemy presses it) and swings it; down and offered a revive, it clicks the
-// revive screen's video button. The same seed and the same game give the same run.
+// revive screen's video button. A story dialog it reads line by line, tapping on after each. The same
+// seed and the same game give the same run.
 class ScriptedPlayer {
  public:
   static constexpr float kEngageRange = 12;       // enemies nearer than this along x are fought
@@ -62,6 +63,7 @@ class ScriptedPlayer {
   engine::SeededRandom random_;
   int64_t frame_ = 0;
   std::vector<std::string> tapped_;  // pressed last frame, let go this frame
+  int readFrames_ = 0;                // frames the current story line has been read
   int64_t nextPress_ = 0;            // no button before this frame
   bool blocking_ = false;
   bool turnedToBlock_ = false;  // turned towards an attacker last frame, the block is to come

@@ -157,6 +157,8 @@ bool ReadDialogLine(DataReader& r, DialogLineDef& out) {
   r.Text("speaker", out.speakerName, Presence::Optional);
   r.Text("dialog", out.dialog);
   r.Text("alternate", out.alternateDialog, Presence::Optional);
+  const bool enemyLine = out.type == DialogSpeaker::ENEMY || out.type == DialogSpeaker::ENEMY2;
+  if (enemyLine && out.speakerName.empty()) r.Error("speaker", "an enemy's line needs its speaker's name");
   return r.Finish();
 }
 
@@ -326,6 +328,11 @@ std::vector<std::string> CheckLevelGeometry(const LevelDef& level) {
   const Vector3 s = level.spawnPoint;
   if (s.x < floor.min().x || s.x > floor.max().x || s.z < floor.min().z || s.z > floor.max().z)
     out.push_back(Str("spawnPoint: ", Describe(s), " does not stand above the floor"));
+  // The level waits for its level-start dialog, which the hero sets off where he stands at the start.
+  for (size_t d = 0; d < level.dialogTriggers.size(); ++d)
+    if (level.dialogTriggers[d].levelStart && !level.dialogTriggers[d].box.Contains(s))
+      out.push_back(Str("dialogTriggers[", d, "]: a level-start dialog must hold the spawn point ", Describe(s),
+                        ", or the level never starts"));
   if (level.waves.empty()) out.push_back("waves: a level needs at least one wave");
   for (size_t w = 0; w < level.waves.size(); ++w) CheckWave(level, w, out);
   for (size_t p = 0; p < level.pickups.size(); ++p)

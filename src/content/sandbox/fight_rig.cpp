@@ -7,6 +7,7 @@
 #include "combat/camera/camera_follow.h"
 #include "combat/controls/ui_button.h"
 #include "combat/controls/ui_joystick.h"
+#include "combat/units/physics_layers.h"
 #include "content/templates/projectile_content.h"
 #include "content/templates/ui_parts.h"
 #include "core/flow/level_init.h"
@@ -27,7 +28,9 @@ engine::GameObject* BuildGameCamera() {
   engine::GameObject* main = engine::GameObject::Create("Main Camera", rig);
   main->tag = engine::Camera::kMainCameraTag;
   main->transform().SetLocalPosition({0, 1.1f, 0});
-  main->AddComponent<engine::Camera>()->fieldOfView = 45;
+  auto* camera = main->AddComponent<engine::Camera>();
+  camera->fieldOfView = 45;
+  camera->cullingMask &= ~(1u << PhysicsLayers::kPortrait);
   auto* shake = main->AddComponent<CamShake>();
   shake->randomize = true;
   shake->camShakeX = engine::AnimationCurve::Linear(0, 1, 0.25f, 0);

@@ -36,6 +36,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
+#include "screens/story/dialog_trigger.h"
 
 namespace content {
 namespace {
@@ -60,25 +61,36 @@ GameObject* CreateSolid(const SolidDef& solid, int layer) {
   return object;
 }
 
-void CreateZone(const ZoneDef& zone, const char* name, const char* tag) {
+// An object with a trigger box filling the box.
+GameObject* CreateTriggerVolume(const char* name, const LevelBox& box) {
   GameObject* object = GameObject::Create(name);
-  object->tag = tag;
-  object->transform().SetPosition(zone.box.center);
+  object->transform().SetPosition(box.center);
   auto* trigger = object->AddComponent<engine::BoxCollider>();
-  trigger->size = zone.box.size;
+  trigger->size = box.size;
   trigger->isTrigger = true;
+  return object;
+}
+
+void CreateZone(const ZoneDef& zone, const char* name, const char* tag) {
+  GameObject* object = CreateTriggerVolume(name, zone.box);
+  object->tag = tag;
   if (zone.revivePoint)
     GameObject::Create(kReviveSpawnName, object)->transform().SetPosition(*zone.revivePoint);
 }
 
 void CreateMoveTrigger(const MoveTriggerDef& def) {
-  GameObject* object = GameObject::Create("EnemyMoveTrigger");
-  object->transform().SetPosition(def.box.center);
-  auto* trigger = object->AddComponent<engine::BoxCollider>();
-  trigger->size = def.box.size;
-  trigger->isTrigger = true;
+  GameObject* object = CreateTriggerVolume("EnemyMoveTrigger", def.box);
   GameObject::Create("MoveToPoint", object)->transform().SetPosition(def.moveTo);
   object->AddComponent<EnemyMoveTrigger>();
+}
+
+// A story dialog's trigger volume with the dialog's lines.
+void CreateDialogTrigger(const DialogTriggerDef& def) {
+  auto* trigger = CreateTriggerVolume("DialogTrigger", def.box)->AddComponent<DialogTrigger>();
+  trigger->createBlackOverlayBeforeStory = def.levelStart;
+  for (const DialogLineDef& line : def.lines)
+    trigger->dialogs.push_back({static_cast<DialogManager::AllDialogTypes>(line.type), line.speakerName,
+                                line.dialog, line.alternateDialog});
 }
 
 // The boss arena: its walls stand only once the hero has walked into its trigger.
@@ -308,6 +320,8 @@ void BuildLevel(const LevelDef& level) {
   CreateGameManager(level);
   CreateGeometry(level);
   CreateFightGuards(level);
+  // The story triggers exist before the interface, whose level-start panel looks for them at once.
+  for (const DialogTriggerDef& trigger : level.dialogTriggers) CreateDialogTrigger(trigger);
   CreateFightRig(level);
   CreateWaves(level);
   for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);

@@ -1,5 +1,7 @@
 #include "screens/power_up/initial_power_up.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "combat/enemies/enemy_ai.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/ui_text.h"
 #include "screens/hub/ui_game.h"
 #include "screens/hub/ui_manager.h"
+#include "screens/story/dialog_trigger.h"
 
 namespace {
 void SetText(const engine::Handle<engine::UiText>& text, const std::string& value) {
@@ -60,6 +63,7 @@ void InitialPowerUp::Awake() {
 void InitialPowerUp::OnEnable() {
   // The interface coming back from the store finds the shortage page as it was left.
   if (store_.underWay()) return;
+  if (HoldBackDialogs()) return;
   Show(coinGemObject, false);
   Show(notEnoughWeapon, false);
   Show(notEnoughRage, false);
@@ -77,6 +81,27 @@ void InitialPowerUp::OnEnable() {
   ShowControls(false);
   engine::Time::SetTimeScale(kSlowMotion);
   Invoke("StartGame", kAutoStartSeconds);
+}
+
+bool InitialPowerUp::HoldBackDialogs() {
+  // Triggers held back by an earlier enable stay in the list, so play starting lets them fire too.
+  for (DialogTrigger* trigger : engine::World::Current().FindObjectsOfType<DialogTrigger>()) {
+    const bool known = std::any_of(allDialogs.begin(), allDialogs.end(),
+                                   [trigger](const auto& held) { return held.Get() == trigger; });
+    if (!known) allDialogs.emplace_back(trigger);
+  }
+  for (const engine::Handle<DialogTrigger>& held : allDialogs) {
+    DialogTrigger* trigger = held.Get();
+    // A dialog read through before its trigger hid itself is over: it holds nothing back.
+    if (!trigger || !trigger->gameObject().activeInHierarchy() || trigger->Played()) continue;
+    if (trigger->createBlackOverlayBeforeStory) {
+      ActivateAllEnemies(false);
+      gameObject().SetActive(false);
+      return true;
+    }
+    trigger->gameObject().SetActive(false);
+  }
+  return false;
 }
 
 void InitialPowerUp::Start() {
@@ -206,6 +231,8 @@ void InitialPowerUp::StartGame() {
   Show(coinGemObject, false);
   ShowHud(true);
   ShowControls(true);
+  for (const engine::Handle<DialogTrigger>& held : allDialogs)
+    if (DialogTrigger* trigger = held.Get()) trigger->gameObject().SetActive(true);
 }
 
 void InitialPowerUp::GameStarted() {

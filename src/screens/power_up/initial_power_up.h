@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "screens/level_end/store_detour.h"
@@ -8,6 +10,7 @@ namespace engine {
 class GameObject;
 class UiText;
 }  // namespace engine
+class DialogTrigger;
 
 // The level-start power-up panel: the level opens in slow motion (time scale 0.6) with an offer of a
 // weapon or a rage boost from the saved stock; play starts by itself after one second of game time.
@@ -25,11 +28,14 @@ class InitialPowerUp : public engine::Component {
   engine::Handle<engine::GameObject> rageButton, weaponButton;
   engine::Handle<engine::GameObject> notEnoughWeapon, notEnoughRage;
   engine::Handle<engine::UiText> rageCostText, weaponCostText;
+  // The story triggers the panel held back when it was enabled; play starting lets them fire again.
+  std::vector<engine::Handle<DialogTrigger>> allDialogs;
 
   static void RegisterMethods(engine::MethodTable& m);
   // Registers for the rewarded video's weapon and rage rewards.
   void Awake() override;
-  // The offer: slow motion and the auto start, or, in the tutorial chapter, play at once.
+  // The offer: slow motion and the auto start, or, in the tutorial chapter, play at once. A
+  // level-start story dialog goes first: the panel then waits, off, for the dialog's end.
   void OnEnable() override;
   // Once per level: the in-level music from its beginning.
   void Start() override;
@@ -59,6 +65,8 @@ class InitialPowerUp : public engine::Component {
   void ActivateAllEnemies(bool activate);
 
  private:
+  // Holds back the scene's story triggers; true when a level-start dialog is to play first.
+  bool HoldBackDialogs();
   void ShowShortage(engine::GameObject* page);
   // Gives the hero a random weapon of the catalogue; false (logged) when there is no hero or weapon.
   bool GetWeapon();

@@ -10,6 +10,7 @@
 #include "content/data/enemy_names.h"
 #include "content/scenes/level_scene.h"
 #include "engine/core/world.h"
+#include "engine/i18n/translations.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "support/test_world.h"
@@ -72,6 +73,28 @@ TEST(LevelDataTest, TheLevelsHoldTheWavesAndEnemiesThePlayCountsOn) {
   for (const char* kind :
        {"Character_AxeMan", "Character_Bomber", "Character_Crate_Seeker", "Character_MercenaryMale_Bomber"})
     EXPECT_TRUE(chapterOne.contains(kind)) << kind;
+}
+
+// A story line or a speaker whose term no language has would show the bare term on the panel.
+TEST(LevelDataTest, EveryStoryLineAndSpeakerOfTheLevelsIsTranslated) {
+  engine::Translations translations;
+  ASSERT_TRUE(translations.LoadFolder((kData / "i18n").string()));
+  int lines = 0;
+  for (const auto& [name, level] : ShippedLevels())
+    for (const content::DialogTriggerDef& trigger : level.dialogTriggers)
+      for (const content::DialogLineDef& line : trigger.lines) {
+        ++lines;
+        std::string text;
+        for (const std::string& term : {line.dialog, line.alternateDialog}) {
+          if (!term.empty()) {
+            EXPECT_TRUE(translations.TryGet("story/" + term, text)) << name << ": " << term;
+          }
+        }
+        if (!line.speakerName.empty()) {
+          EXPECT_TRUE(translations.TryGet("names/" + line.speakerName, text)) << name << ": " << line.speakerName;
+        }
+      }
+  EXPECT_GE(lines, 10) << "the chapter's story";
 }
 
 TEST(LevelDataTest, EveryWaveAndEveryEnemyCanBeReachedFromTheSpawnPoint) {

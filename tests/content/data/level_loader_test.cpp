@@ -96,6 +96,10 @@ TEST_P(BrokenLevelTest, IsRejectedWithFileAndField) {
 }
 
 const BrokenCase kBroken[] = {
+    {"level-start dialog away from the spawn point", R"("center": [2, 1, 0], "size": [3, 2, 8], "levelStart")",
+     R"("center": [-1, 1, 0], "size": [1, 2, 8], "levelStart")",
+     "fixture.json: dialogTriggers[0]: a level-start dialog must hold the spawn point (2, 0, 0), or the level "
+     "never starts"},
     {"unknown key", R"("maxCoinRewards")", R"("maxCoinReward")",
      R"(fixture.json: unknown key "maxCoinReward" (did you mean "maxCoinRewards"?))"},
     {"wrong type", R"("level": 3)", R"("level": "3")",
@@ -146,6 +150,8 @@ const BrokenCase kBroken[] = {
      "fixture.json: dialogTriggers[0].lines: a dialog needs at least one line"},
     {"empty dialog line", R"("dialog": "intro1")", R"("dialog": "")",
      "fixture.json: dialogTriggers[0].lines[0].dialog: must not be empty"},
+    {"enemy line without speaker", R"({"type": "PLAYER", "speaker": "hero")", R"({"type": "ENEMY")",
+     "fixture.json: dialogTriggers[0].lines[0].speaker: an enemy's line needs its speaker's name"},
     {"enemy without damage", R"("weapon": "Knife")", R"("weapon": "Knife", "kickPower": 0)",
      "fixture.json: waves[0].spawners[0].kickPower: 0 is below the minimum 1"},
     {"absurd number", R"("maxRight": -20)", R"("maxRight": -1e308)",

@@ -45,7 +45,7 @@ TEST_F(HudWiringTest, TheHerosCountedHitsShowFromTheSecondOnOnItsSide) {
   level.t.StepSeconds(0.3);
   GameObject& popup = *hub().allHitNotifications[1];
   ASSERT_TRUE(popup.activeSelf());
-  EXPECT_EQ(PopupText(popup), "1Hit!");
+  EXPECT_EQ(PopupText(popup), "1 HIT!") << "the count and the English term";
   EXPECT_LT(popup.GetComponent<engine::RectTransform>()->anchoredPosition.x, 0) << "left of the middle";
 }
 
