@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "content/content.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "engine/input/input_system.h"
-#include "engine/physics/bullet_physics_world.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/power_up/initial_power_up.h"
+#include "screens/ui_click.h"
 
 namespace hud_testing {
 namespace {
@@ -26,19 +20,9 @@ engine::GameObject* FindUnder(engine::GameObject& object, const std::string& nam
 }  // namespace
 
 HudLevel::HudLevel() {
-  auto recording = std::make_unique<engine::RecordingAudio>();
-  audio = recording.get();
-  t.world().SetService<engine::AudioDevice>(std::move(recording));
-  auto source = std::make_unique<engine::ScriptedInput>();
-  input = source.get();
-  engine::InputSystem::Install(t.world(), std::move(source));
-  engine::BulletPhysicsWorld::Install(t.world());
-  engine::UiSystem::Install(t.world());
-  EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
   EXPECT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
-  for (int frame = 0; frame < 900 && engine::SceneManager::GetSceneByName(content::kBootScene).valid();
-       ++frame)
-    t.Step();
+  // The start-up ends on the main menu; the level replaces it, as the first-run pick does.
+  for (int frame = 0; frame < 900 && !engine::SceneManager::GetSceneByName("MainMenu").valid(); ++frame) t.Step();
   EXPECT_TRUE(engine::SceneManager::LoadScene("Level_1_1"));
   t.StepSeconds(1.5);
   EXPECT_TRUE(UIManager::instance) << "every level has its interface hub";
@@ -54,24 +38,7 @@ engine::GameObject* HudLevel::Find(const std::string& name) const {
   return FindUnder(hub().gameObject(), name);
 }
 
-bool HudLevel::Click(const std::string& name) {
-  engine::GameObject* object = Find(name);
-  auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-  engine::UiSystem* ui = engine::UiSystem::Current();
-  if (!rect || !ui || !object->activeInHierarchy()) return false;
-  ui->Rebuild();
-  const engine::Rect onScreen = ui->ScreenRect(*rect);
-  const engine::Vector2 middle{onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2};
-  // The pointer must reach the element itself (or its caption), not something drawn over it.
-  engine::GameObject* hit = ui->Raycast(middle);
-  while (hit && hit != object)
-    hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr;
-  if (!hit) return false;
-  ui->HandlePointer({0, engine::PointerPhase::Down, middle});
-  ui->HandlePointer({0, engine::PointerPhase::Up, middle});
-  t.Step();
-  return true;
-}
+bool HudLevel::Click(const std::string& name) { return screens_testing::ClickOnScreen(t, Find(name)); }
 
 std::string HudLevel::LastPauseOrResume() const {
   std::string last;

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "engine/audio/recording_audio.h"
-#include "engine/input/scripted_input.h"
-#include "support/test_world.h"
+#include "screens/menu_game.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +13,7 @@ namespace hud_testing {
 
 // The game started as a player starts it: the boot scene, its start-up, then chapter 1, level 1 with
 // its interface, as the level scene builds them. Audio is recorded, input scripted.
-class HudLevel {
+class HudLevel : public screens_testing::MenuGame {
  public:
   HudLevel();
 
@@ -28,10 +26,6 @@ class HudLevel {
   // The last pause or resume of every sound that reached the audio device: "PauseAll", "ResumeAll"
   // or "" for none.
   std::string LastPauseOrResume() const;
-
-  testing_support::TestWorld t;
-  engine::RecordingAudio* audio = nullptr;
-  engine::ScriptedInput* input = nullptr;
 };
 
 }  // namespace hud_testing

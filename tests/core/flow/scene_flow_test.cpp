@@ -65,7 +65,7 @@ TEST(StartUpTest, StartUpShowsTheLoadingScreenThenTheMenusAtOneSecondAndRemovesT
     std::vector<std::string> menus;
   };
   const Case cases[] = {
-      {"", true, {"BG", "MainMenu"}},
+      {"", true, {"BG", "MainMenu", "Language"}},  // a new player picks a language and a hero
       {"Mark", true, {"BG", "Garage"}},
       {"Mark", false, {"Boot", "Loading"}},
   };
@@ -95,7 +95,7 @@ TEST_F(SceneFlowTest, ALevelLoadStartedDuringStartUpKeepsItsCoverUntilTheLevelSt
   GC::selectedHero = "";
   Boot();
   t.StepSeconds(2.0);
-  ASSERT_EQ(SceneNames(), (std::vector<std::string>{"BG", "MainMenu"}));
+  ASSERT_EQ(SceneNames(), (std::vector<std::string>{"BG", "MainMenu", "Language"}));
   engine::SceneManager::Get().SetLoadFrames(120);  // the level takes 4 s to reach 0.9
   const engine::Handle<Loading> cover = Loading::instance;
   runner->StartCoroutine(LevelLoad::Run(1, 2));
@@ -145,7 +145,9 @@ TEST(LoadSceneModeTest, EveryLoadSceneModeChangesTheScenesAsItSays) {
     ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     engine::SceneManager::LoadScene(content::kBootScene);
     w.StepSeconds(5.5);
-    ASSERT_EQ(SceneNames(), (std::vector<std::string>{"BG", "MainMenu"}));
+    ASSERT_EQ(SceneNames(), (std::vector<std::string>{"BG", "MainMenu", "Language"}));
+    engine::SceneManager::UnloadScene("Language");  // the new player closes the language screen
+    w.Step();
     engine::GameObject* caller = c.unloadCaller ? engine::GameObject::Find("MainMenu") : nullptr;
     SceneLoader::instance->LoadScene(c.sceneToLoad, c.additive, c.mode, caller, 0.5f);
     w.StepSeconds(0.4);
