@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/developer/developer_mode.h"
 #include "core/flow/loading.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
@@ -81,6 +82,7 @@ TEST(ChapterSelectUnlocks, FollowCompletionOnEasyAndStarsOnTheViewedDifficulty) 
     EXPECT_EQ(GC::ChapterUnlockState.Get(), c.unlockState);
     EXPECT_EQ(game.Shown("Difficulty"), c.selector);
     EXPECT_EQ(PerDifficulty(GC::GetChapterUnlocked, 0), B(4, true)) << "the tutorial is always open";
+    EXPECT_EQ(game.Shown("ResetSaves"), DeveloperMode::compiledIn) << "the save reset is a developer aid only";
     EXPECT_EQ(game.Shown("LockPanel"), c.unlockState == 2) << "a chapter short of stars shows what it lacks";
   }
 }
