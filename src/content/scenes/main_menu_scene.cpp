@@ -60,7 +60,7 @@ struct HeroCard {
 };
 
 HeroCard MakeHeroCard(const char* name, const char* hero, GameObject* pick, float x, const char* method) {
-  engine::Button* button = MakeButton(name, pick, "", {x, -40}, {440, 560});
+  engine::Button* button = MakeButton(name, pick, "", {x, -100}, {440, 560});
   button->GetComponent<engine::UiImage>()->SetColor(kDark);
   button->onClick.AddCall(pick, method);
   GameObject* card = &button->gameObject();
@@ -78,7 +78,7 @@ HeroCard MakeHeroCard(const char* name, const char* hero, GameObject* pick, floa
 void BuildHeroPick(MainMenu& menu, GameObject* root) {
   GameObject* pick = &MakeFullScreen("HeroPick", root)->gameObject();
   auto* selection = pick->AddComponent<UIGameCharacterSelection>();
-  MakeTermLabel("Title", pick, "mainMenu/pickHero", "Choose your fighter", 72, {0, 360}, {1600, 110});
+  MakeTermLabel("Title", pick, "mainMenu/pickHero", "Choose your fighter", 64, {0, 280}, {1600, 100});
   const HeroCard mark = MakeHeroCard("Hero1Button", "Mark", pick, -300, "OnClickCharacter1Button");
   const HeroCard skylar = MakeHeroCard("Hero2Button", "Skylar", pick, 300, "OnClickCharacter2Button");
   selection->character1Card = mark.card;
