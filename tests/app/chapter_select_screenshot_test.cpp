@@ -37,7 +37,8 @@ void OpenChapterSelect() {
 // from a font, and in Arabic the chapter names and the difficulty read right to left.
 TEST(ChapterSelectShots, DrawJapaneseAndArabicWithEveryGlyph) {
   std::string error;
-  if (!engine::EglOffscreenSurface::Open(&error)) GTEST_SKIP() << "no EGL surfaceless display here: " << error;
+  if (!engine::EglOffscreenSurface::Open(&error))
+    GTEST_SKIP() << "no EGL surfaceless display here: " << error;
   const testing_support::TempFolder shots;
   app::CommandLine cl;
   cl.frames = 401;
@@ -49,7 +50,8 @@ TEST(ChapterSelectShots, DrawJapaneseAndArabicWithEveryGlyph) {
   runner.beforeFrame = [&](engine::World& world, int64_t frame) {
     SelectLanguage* language = world.FindObjectOfType<SelectLanguage>();
     if (frame == 200 && language) ClickWithMouse(world, *language->allButtons[8]);
-    if (frame == 215 && language) ClickWithMouse(world, *engine::GameObject::Find("ExitButton")->GetComponent<engine::Button>());
+    if (frame == 215 && language)
+      ClickWithMouse(world, *engine::GameObject::Find("ExitButton")->GetComponent<engine::Button>());
     if (frame == 230 || frame == 300) OpenChapterSelect();
     if (frame == 290) world.Service<engine::Translations>()->SetLanguage("Arabic");
     if (frame == 362) {
@@ -67,7 +69,8 @@ TEST(ChapterSelectShots, DrawJapaneseAndArabicWithEveryGlyph) {
   EXPECT_EQ(languages, (std::vector<std::string>{"Japanese", "Arabic", "Arabic"}));
   const char* shown[] = {"Japanese", "Arabic", "Arabic at 4:3"};
   for (size_t i = 0; i < seen.size(); ++i) {
-    EXPECT_GE(seen[i].lines, 12) << shown[i] << ": six chapter names and stars, level numbers, difficulty, play";
+    EXPECT_GE(seen[i].lines, 12) << shown[i]
+                                 << ": six chapter names and stars, level numbers, difficulty, play";
     EXPECT_EQ(seen[i].missingGlyphs, 0) << shown[i];
   }
   EXPECT_EQ(seen[0].rightToLeftLines, 0) << "Japanese reads left to right";

@@ -22,11 +22,13 @@ DrawnTexts ReadDrawnTexts(const engine::GameObject& root) {
 }
 
 void ClickWithMouse(engine::World& world, const engine::Button& button) {
-  const engine::Rect rect = engine::UiSystem::Current()->ScreenRect(*button.GetComponent<engine::RectTransform>());
+  const engine::Rect rect =
+      engine::UiSystem::Current()->ScreenRect(*button.GetComponent<engine::RectTransform>());
   const engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
   auto& input = static_cast<engine::ScriptedInput&>(world.Service<engine::InputSystem>()->source());
   const int64_t next = input.framesSampled() + 1;
-  input.Touch(next, 0, engine::PointerPhase::Down, middle).Touch(next + 1, 0, engine::PointerPhase::Up, middle);
+  input.Touch(next, 0, engine::PointerPhase::Down, middle)
+      .Touch(next + 1, 0, engine::PointerPhase::Up, middle);
 }
 
 }  // namespace app_testing

@@ -18,8 +18,8 @@ engine::LoadResult<ChapterDataHandler> LoadChapters(const std::filesystem::path&
     for (std::size_t l = 0; l < levels.size(); ++l) {
       const std::string name = LevelLoad::SceneName(static_cast<int>(c), static_cast<int>(l) + 1);
       if (levels[l].ready && !std::filesystem::exists(dataDir / "levels" / (name + ".json")))
-        loaded.errors.push_back(engine::Str(file.string(), ": ChapterData[", c, "].levelData[", l, "]: ", name,
-                                            ".json does not exist; mark the level \"ready\": false"));
+        loaded.errors.push_back(engine::Str(file.string(), ": ChapterData[", c, "].levelData[", l, "]: ",
+                                            name, ".json does not exist; mark the level \"ready\": false"));
     }
   }
   if (!loaded.errors.empty()) loaded.value.reset();
@@ -29,7 +29,8 @@ engine::LoadResult<ChapterDataHandler> LoadChapters(const std::filesystem::path&
 std::vector<std::string> RegisterChapters(const std::filesystem::path& dataDir) {
   auto loaded = LoadChapters(dataDir);
   if (loaded.ok())
-    engine::Assets::Register(ChapterDataHandler::kAssetName, std::make_shared<const ChapterDataHandler>(*loaded.value));
+    engine::Assets::Register(ChapterDataHandler::kAssetName,
+                             std::make_shared<const ChapterDataHandler>(*loaded.value));
   return loaded.errors;
 }
 

@@ -39,8 +39,8 @@ GameObject* Part(const std::string& name, GameObject* parent, const char* pictur
 }
 
 void BuildChapterTile(UIChaperSelectHandler& screen, GameObject* row, int index) {
-  engine::Button* button = MakeButton("Chapter" + std::to_string(index), row, "", {-750.0f + 300.0f * index, 0},
-                                      {270, 160});
+  engine::Button* button =
+      MakeButton("Chapter" + std::to_string(index), row, "", {-750.0f + 300.0f * index, 0}, {270, 160});
   GameObject* tile = &button->gameObject();
   button->GetComponent<engine::UiImage>()->SetColor(kDark);
   auto* handler = tile->AddComponent<UIChapterHandler>();
@@ -73,8 +73,8 @@ void BuildLevelTile(UIChaperSelectHandler& screen, GameObject* container, int in
   handler->confirmObject = Part("Check", tile, "icon/check", kGreen, {70, -70}, {56, 56});
   for (int s = 0; s < 3; ++s) {
     const Vector2 starAt{-60.0f + 60.0f * static_cast<float>(s), s == 1 ? 70.0f : 55.0f};
-    handler->starSlots.push_back(Part("StarSlot" + std::to_string(s), tile, "star/empty", Color::white(), starAt,
-                                      {54, 54}));
+    handler->starSlots.push_back(
+        Part("StarSlot" + std::to_string(s), tile, "star/empty", Color::white(), starAt, {54, 54}));
     handler->stars.push_back(Part("Star" + std::to_string(s), tile, "star", kGold, starAt, {54, 54}));
   }
   button->onClick.AddCall(tile, "SelectLevel");
@@ -112,11 +112,14 @@ void BuildBottomBar(UIChaperSelectHandler& screen, GameObject* root) {
   screen.nextLevelTypeButton = &next->gameObject();
   Part("LabelBack", selector, "panel", kDark, {}, {380, 110});
   screen.levelTypeText = MakeLabel("Label", selector, "", 48, {}, {380, 110});
-  engine::Button* play = MakeTermButton("PlayButton", group, "menu/play", "Play", {560, 0}, {420, 140}, kGreen);
+  engine::Button* play =
+      MakeTermButton("PlayButton", group, "menu/play", "Play", {560, 0}, {420, 140}, kGreen);
   play->onClick.AddCall(root, "OnClickPlayButton");
   screen.playButton = &play->gameObject();
-  screen.playButtonEnabled = Part("Enabled", &play->gameObject(), "icon/play", Color::white(), {-150, 0}, {70, 70});
-  screen.playButtonDisabled = Part("Disabled", &play->gameObject(), "lock", Color::white(), {-150, 0}, {70, 70});
+  screen.playButtonEnabled =
+      Part("Enabled", &play->gameObject(), "icon/play", Color::white(), {-150, 0}, {70, 70});
+  screen.playButtonDisabled =
+      Part("Disabled", &play->gameObject(), "lock", Color::white(), {-150, 0}, {70, 70});
 }
 
 void BuildSkipOffer(UIChaperSelectHandler& screen, GameObject* root) {
@@ -125,8 +128,10 @@ void BuildSkipOffer(UIChaperSelectHandler& screen, GameObject* root) {
   skip->onClick.AddCall(root, "OnClickSkipButton");
   screen.skipButton = &skip->gameObject();
   GameObject* group = MakePicture("SkipGroup", root, "panel", kDark, {0, -380}, {1100, 260});
-  MakeTermLabel("Question", group, "chapterSelect/skipQuestion", "Skip the tutorial?", 48, {0, 70}, {1000, 80});
-  engine::Button* yes = MakeTermButton("Yes", group, "chapterSelect/yes", "Yes", {-200, -50}, {320, 110}, kRed);
+  MakeTermLabel("Question", group, "chapterSelect/skipQuestion", "Skip the tutorial?", 48, {0, 70},
+                {1000, 80});
+  engine::Button* yes =
+      MakeTermButton("Yes", group, "chapterSelect/yes", "Yes", {-200, -50}, {320, 110}, kRed);
   yes->onClick.AddCall(root, "OnClickSkipYesButton");
   screen.skipYesButton = &yes->gameObject();
   engine::Button* no = MakeTermButton("No", group, "chapterSelect/no", "No", {200, -50}, {320, 110}, kBlue);
@@ -148,7 +153,8 @@ void BuildChapterSelect() {
   screen->myChapterData = chapters;
   screen->backgroundImage = MakeFullScreen("Background", root)->gameObject().AddComponent<engine::UiImage>();
   GameObject* row = &MakeElement("Chapters", root, {0, 330}, {1920, 180})->gameObject();
-  for (std::size_t i = 0; i < chapters->ChapterData.size(); ++i) BuildChapterTile(*screen, row, static_cast<int>(i));
+  for (std::size_t i = 0; i < chapters->ChapterData.size(); ++i)
+    BuildChapterTile(*screen, row, static_cast<int>(i));
   engine::RectTransform* container = MakeElement("Levels", root, {0, 0}, {1400, 520});
   screen->levelContainer = container;
   int longest = 0;
@@ -163,7 +169,8 @@ void BuildChapterSelect() {
   back->gameObject().AddComponent<AndroidBackButton>();
   screen->backButton = &back->gameObject();
   if (DeveloperMode::compiledIn)
-    MakeButton("ResetSaves", root, "RESET SAVES", {820, 470}, {240, 80})->onClick.AddCall(root, "ResetPlayerfabs");
+    MakeButton("ResetSaves", root, "RESET SAVES", {820, 470}, {240, 80})
+        ->onClick.AddCall(root, "ResetPlayerfabs");
   GameObject* flying = &MakeElement("ReturningStars", root, {}, {10, 10})->gameObject();
   screen->starAnimationObject = flying;
   for (int s = 0; s < 3; ++s) {
@@ -178,6 +185,8 @@ void BuildChapterSelect() {
 
 }  // namespace
 
-void RegisterChapterSelectScene() { engine::SceneManager::Get().RegisterBuilder("ChapterSelect", BuildChapterSelect); }
+void RegisterChapterSelectScene() {
+  engine::SceneManager::Get().RegisterBuilder("ChapterSelect", BuildChapterSelect);
+}
 
 }  // namespace content

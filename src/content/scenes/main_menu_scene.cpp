@@ -43,14 +43,14 @@ void BuildMenuGroup(MainMenu& menu, GameObject* root) {
   menu.menuGroup = group;
   menu.continueButton = MenuButton("ContinueButton", group, "mainMenu/continue", "Continue", {0, 220}, kGreen,
                                    root, "OnClickContinueButton");
-  menu.chapterSelectButton = MenuButton("ChapterSelectButton", group, "menu/play", "Play", {0, 70}, kGreen, root,
-                                        "OnClickChapterSelectButton");
-  menu.charactersButton = MenuButton("CharactersButton", group, "mainMenu/characters", "Fighters", {-290, -80},
-                                     kBlue, root, "OnClickCharactersButton");
+  menu.chapterSelectButton = MenuButton("ChapterSelectButton", group, "menu/play", "Play", {0, 70}, kGreen,
+                                        root, "OnClickChapterSelectButton");
+  menu.charactersButton = MenuButton("CharactersButton", group, "mainMenu/characters", "Fighters",
+                                     {-290, -80}, kBlue, root, "OnClickCharactersButton");
   menu.accessoriesButton = MenuButton("AccessoriesButton", group, "mainMenu/accessories", "Accessories",
                                       {290, -80}, kBlue, root, "OnClickAccessoriesButton");
-  menu.settingsButton = MenuButton("SettingsButton", group, "menu/settings", "Settings", {-290, -230}, kBlue, root,
-                                   "OnClickSettingsButton");
+  menu.settingsButton = MenuButton("SettingsButton", group, "menu/settings", "Settings", {-290, -230}, kBlue,
+                                   root, "OnClickSettingsButton");
   menu.shareButton = MenuButton("ShareButton", group, "mainMenu/share", "Share", {290, -230}, kBlue, root,
                                 "OnClickShareButton");
 }
@@ -104,22 +104,26 @@ void BuildMainMenu() {
   BuildHeroPick(*menu, root);
 }
 
-GameObject* MakeSwitch(const char* name, GameObject* parent, const char* icon, const char* term, const char* english,
-                       float x, GameObject* root, const char* method, Handle<GameObject>& button) {
+GameObject* MakeSwitch(const char* name, GameObject* parent, const char* icon, const char* term,
+                       const char* english, float x, GameObject* root, const char* method,
+                       Handle<GameObject>& button) {
   engine::Button* control = MakeIconButton(name, parent, icon, {x, 170}, 150, kRound);
   control->onClick.AddCall(root, method);
   MakeTermLabel("Caption", &control->gameObject(), term, english, 34, {0, -110}, {300, 50});
   button = &control->gameObject();
-  GameObject* slash = MakePicture("Off", &control->gameObject(), "white", {0.9f, 0.15f, 0.15f, 1}, {}, {150, 14});
+  GameObject* slash =
+      MakePicture("Off", &control->gameObject(), "white", {0.9f, 0.15f, 0.15f, 1}, {}, {150, 14});
   slash->transform().SetLocalEulerAngles({0, 0, 45});
   slash->GetComponent<engine::UiImage>()->raycastTarget = false;
   return slash;
 }
 
-GameObject* MakeNote(const char* name, GameObject* root, const char* term, const char* english, const char* method) {
+GameObject* MakeNote(const char* name, GameObject* root, const char* term, const char* english,
+                     const char* method) {
   GameObject* note = MakePicture(name, root, "panel", kDark, {}, {1000, 420});
   MakeTermLabel("Text", note, term, english, 48, {0, 70}, {900, 180});
-  MakeTermButton("OkButton", note, "settings/ok", "OK", {0, -120}, {300, 110}, kGreen)->onClick.AddCall(root, method);
+  MakeTermButton("OkButton", note, "settings/ok", "OK", {0, -120}, {300, 110}, kGreen)
+      ->onClick.AddCall(root, method);
   note->SetActive(false);
   return note;
 }
@@ -136,22 +140,25 @@ void BuildSettings() {
                                   "OnClickSfxButton", settings->sfxButton);
   settings->musicSlash = MakeSwitch("MusicButton", panel, "icon/music", "settings/music", "Music", 180, root,
                                     "OnClickMusicButton", settings->musicButton);
-  auto row = [&](const char* name, const char* term, const char* english, float x, float y, const char* method,
-                 Handle<GameObject>& field) {
+  auto row = [&](const char* name, const char* term, const char* english, float x, float y,
+                 const char* method, Handle<GameObject>& field) {
     engine::Button* b = MakeTermButton(name, panel, term, english, {x, y}, {480, 110}, kBlue);
     b->onClick.AddCall(root, method);
     field = &b->gameObject();
   };
-  row("LanguageButton", "menu/language", "Language", -260, -40, "OnClickLanguagesButton", settings->languageButton);
+  row("LanguageButton", "menu/language", "Language", -260, -40, "OnClickLanguagesButton",
+      settings->languageButton);
   row("RateButton", "settings/rate", "Rate us", 260, -40, "OnClickRateButton", settings->rateButton);
   row("FeedbackButton", "settings/feedback", "Feedback", -260, -170, "feedback", settings->feedbackButton);
   row("LikeButton", "settings/like", "Follow us", 260, -170, "likeus", settings->likeButton);
-  row("SettingsShareButton", "mainMenu/share", "Share", -260, -300, "OnClickShareButton", settings->shareButton);
+  row("SettingsShareButton", "mainMenu/share", "Share", -260, -300, "OnClickShareButton",
+      settings->shareButton);
   row("CloseButton", "menu/back", "Back", 260, -300, "OnClickCloseButton", settings->closeButton);
   settings->closeButton->AddComponent<AndroidBackButton>();
   settings->thanksPopUp = MakeNote("ThanksPopUp", root, "settings/thanks", "Thank you for your feedback!",
                                    "OkayOnThanksFeedback");
-  settings->rateNote = MakeNote("RateNote", root, "settings/rated", "Thank you for rating us!", "OkayOnRateNote");
+  settings->rateNote =
+      MakeNote("RateNote", root, "settings/rated", "Thank you for rating us!", "OkayOnRateNote");
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include "core/audio/audio_manager.h"
 #include "core/developer/fps_counter.h"
 #include "core/flow/level_load.h"
+#include "core/flow/scene_loader.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/log.h"
 #include "engine/scene/assets.h"
 #include "engine/store/settings.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
-#include "core/flow/scene_loader.h"
 #include "screens/chapter_select/ui_chapter_handler.h"
 #include "screens/chapter_select/ui_level_handler.h"
 #include "screens/chapter_select/ui_level_lock_handler.h"
@@ -20,15 +20,8 @@
 
 namespace {
 
-constexpr ELevelType kAllTypes[] = {ELevelType::EASY, ELevelType::MEDIUM, ELevelType::HARD, ELevelType::INSANE};
-
-void Show(const engine::Handle<engine::GameObject>& part, bool show) {
-  if (engine::GameObject* o = part.Get()) o->SetActive(show);
-}
-
-void Press(const engine::Handle<engine::GameObject>& part) {
-  if (engine::GameObject* o = part.Get()) UiPops::Press(*o);
-}
+constexpr ELevelType kAllTypes[] = {ELevelType::EASY, ELevelType::MEDIUM, ELevelType::HARD,
+                                    ELevelType::INSANE};
 
 }  // namespace
 
@@ -50,8 +43,8 @@ void UIChaperSelectHandler::Start() {
   GameConstants::tutorialInProgress = false;
   GameConstants::SetChapterUnlocked(1);
   engine::Log::Info("loaded chapter select");
-  Show(blockMask, false);
-  Show(blackPanel, false);
+  UiPops::Show(blockMask, false);
+  UiPops::Show(blackPanel, false);
   if (FPSCounter* developer = FPSCounter::instance.Get()) unlockAll = developer->unlockBuild;
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMusic(AudioManager::AllMusics::MAINMENU);
   const int chapters = static_cast<int>(myChapterData->ChapterData.size());
@@ -69,14 +62,15 @@ void UIChaperSelectHandler::Start() {
     GameConstants::SetLevelUnlocked(1, 1, ELevelType::EASY);
   }
   UpdateChapters();
-  Show(backButton, true);
+  UiPops::Show(backButton, true);
   // The skip offer belongs to the tutorial chapter.
-  if (GameConstants::CurrentChapter.Get() != 0) Show(skipButton, false);
+  if (GameConstants::CurrentChapter.Get() != 0) UiPops::Show(skipButton, false);
 }
 
 UILevelData UIChaperSelectHandler::LevelDataOf(int chapter, int level) const {
   if (!myChapterData || level < 1 || level > myChapterData->LevelCount(chapter)) return {"", false};
-  return myChapterData->ChapterData[static_cast<std::size_t>(chapter)].levelData[static_cast<std::size_t>(level - 1)];
+  return myChapterData->ChapterData[static_cast<std::size_t>(chapter)]
+      .levelData[static_cast<std::size_t>(level - 1)];
 }
 
 int UIChaperSelectHandler::CurrentChapterLevelCount() const {
@@ -129,14 +123,15 @@ void UIChaperSelectHandler::UpdateChapters() {
 void UIChaperSelectHandler::ShowLevelTypeSelector() {
   const UIChapterHandler* first = ChapterTile(1);
   const bool show = (first && first->ShowDifficultiesType()) || unlockAll;
-  Show(levelTypeSelector, show && GameConstants::CurrentChapter.Get() != 0);
+  UiPops::Show(levelTypeSelector, show && GameConstants::CurrentChapter.Get() != 0);
 }
 
 void UIChaperSelectHandler::UpdateLevels(bool tween) {
   delay = 0;
   const int chapter = GameConstants::CurrentChapter;
   if (engine::UiImage* background = backgroundImage.Get()) {
-    engine::Color colour = myChapterData->ChapterData[static_cast<std::size_t>(chapter)].chapterBackGroundColor;
+    engine::Color colour =
+        myChapterData->ChapterData[static_cast<std::size_t>(chapter)].chapterBackGroundColor;
     colour.a = chapter != 0 ? 1.0f : 0.0f;
     background->SetColor(colour);
   }
@@ -166,12 +161,12 @@ bool UIChaperSelectHandler::SelectedLevelPlayable() const {
 
 void UIChaperSelectHandler::RefreshPlayLook() {
   const bool playable = playButtonActive && SelectedLevelPlayable();
-  Show(playButtonEnabled, playable);
-  Show(playButtonDisabled, !playable);
+  UiPops::Show(playButtonEnabled, playable);
+  UiPops::Show(playButtonDisabled, !playable);
 }
 
 void UIChaperSelectHandler::ResetFlyingStars() {
-  Show(starAnimationObject, false);
+  UiPops::Show(starAnimationObject, false);
   engine::GameObject* parent = starAnimationObject.Get();
   for (const auto& handle : starAnimationContainerElements) {
     engine::RectTransform* element = handle.Get();
@@ -192,7 +187,8 @@ void UIChaperSelectHandler::ResetFlyingStars() {
 
 engine::Routine UIChaperSelectHandler::OnEnterStarAnimation() {
   ResetFlyingStars();
-  if (currentChapterLastLevel != 0 && static_cast<std::size_t>(currentChapterLastLevel) <= levelUIHandler.size())
+  if (currentChapterLastLevel != 0 &&
+      static_cast<std::size_t>(currentChapterLastLevel) <= levelUIHandler.size())
     if (UILevelHandler* tile = levelUIHandler[static_cast<std::size_t>(currentChapterLastLevel - 1)].Get())
       tile->ForceSelectLevel();
   playButtonActive = true;
@@ -201,10 +197,10 @@ engine::Routine UIChaperSelectHandler::OnEnterStarAnimation() {
     GameConstants::levelCompleted = false;
     const int won = GameConstants::lastPlayedLevel;
     // The hand-off may name a level of another chapter: only a tile of this chapter gets stars.
-    UILevelHandler* tile = won >= 0 && won < CurrentChapterLevelCount() &&
-                                   static_cast<std::size_t>(won) < levelUIHandler.size()
-                               ? levelUIHandler[static_cast<std::size_t>(won)].Get()
-                               : nullptr;
+    UILevelHandler* tile =
+        won >= 0 && won < CurrentChapterLevelCount() && static_cast<std::size_t>(won) < levelUIHandler.size()
+            ? levelUIHandler[static_cast<std::size_t>(won)].Get()
+            : nullptr;
     if (tile) {
       FlyReturningStars(*tile, GameConstants::lastPlayedLevelStarCount);
       co_await engine::WaitForSeconds{1.0f};
@@ -227,14 +223,14 @@ engine::Routine UIChaperSelectHandler::OnEnterStarAnimation() {
     }
   }
   if (GameConstants::CurrentChapter.Get() == 0) {
-    if (!GameConstants::GetChapterUnlocked(1)) Show(skipButton, false);
-    Show(levelTypeSelector, false);
+    if (!GameConstants::GetChapterUnlocked(1)) UiPops::Show(skipButton, false);
+    UiPops::Show(levelTypeSelector, false);
   }
   if (GameConstants::ChapterUnlockState.Get() != selectSomeChapter) SelectNextChapter();
 }
 
 void UIChaperSelectHandler::FlyReturningStars(UILevelHandler& tile, int count) {
-  Show(starAnimationObject, true);
+  UiPops::Show(starAnimationObject, true);
   for (std::size_t i = 0; i < starAnimationContainerElements.size() && i < tile.StarObjects().size() &&
                           static_cast<int>(i) < count;
        ++i) {
@@ -257,7 +253,7 @@ void UIChaperSelectHandler::ChangeLevelType(int step) {
                                                       LevelTypeName(GameConstants::LevelType.Get())));
     UiPops::Press(label->gameObject());
   }
-  Press(step > 0 ? nextLevelTypeButton : previousLevelTypeButton);
+  UiPops::Press(step > 0 ? nextLevelTypeButton : previousLevelTypeButton);
   PlayButtonClick();
   UpdateChapters();
 }
@@ -267,7 +263,7 @@ void UIChaperSelectHandler::OnClickLevelTypePreviousButton() { ChangeLevelType(-
 
 void UIChaperSelectHandler::OnClickPlayButton() {
   PlayButtonClick();
-  Press(playButton);
+  UiPops::Press(playButton);
   // A load already under way holds its level and its loading screen: a second press adds nothing.
   if (!playButtonActive || IsRoutineRunning(levelLoad_)) return;
   const int chapter = GameConstants::CurrentChapter, level = GameConstants::CurrentLevel;
@@ -284,18 +280,18 @@ void UIChaperSelectHandler::OnClickBackButton() {
   if (IsRoutineRunning(levelLoad_)) return;
   PlayButtonClick();
   GameConstants::levelCompleted = false;
-  Press(backButton);
+  UiPops::Press(backButton);
   if (SceneLoader* loader = SceneLoader::instance.Get())
     loader->LoadScene("", "Garage", SceneLoader::ALLLoadSceneMode::UNLOAD_AND_LOAD, &gameObject());
 }
 
 void UIChaperSelectHandler::OnClickSkipButton() {
   PlayButtonClick();
-  Press(skipButton);
-  Show(skipButton, false);
-  Show(playButton, false);
-  Show(playAndLevelTypeGroup, false);
-  Show(skipGroup, true);
+  UiPops::Press(skipButton);
+  UiPops::Show(skipButton, false);
+  UiPops::Show(playButton, false);
+  UiPops::Show(playAndLevelTypeGroup, false);
+  UiPops::Show(skipGroup, true);
   if (engine::GameObject* yes = skipYesButton.Get()) UiPops::PopIn(*yes, 0, 0.8f);
   if (engine::GameObject* no = skipNoButton.Get()) UiPops::PopIn(*no, delayValue, 0.8f);
 }
@@ -312,20 +308,20 @@ void UIChaperSelectHandler::OnClickSkipYesButton() {
   for (ELevelType type : kAllTypes) GameConstants::SetChapterUnlocked(1, type);
   GameConstants::CurrentChapter = 1;
   UpdateChapters();
-  Show(skipGroup, false);
+  UiPops::Show(skipGroup, false);
   ShowLevelTypeSelector();
-  Show(playButton, true);
-  Show(playAndLevelTypeGroup, true);
-  Press(playButton);
+  UiPops::Show(playButton, true);
+  UiPops::Show(playAndLevelTypeGroup, true);
+  UiPops::Press(playButton);
 }
 
 void UIChaperSelectHandler::OnClickSkipNoButton() {
   PlayButtonClick();
-  Show(skipGroup, false);
-  Press(skipButton);
-  Show(skipButton, false);
-  Show(playButton, true);
-  Show(playAndLevelTypeGroup, true);
+  UiPops::Show(skipGroup, false);
+  UiPops::Press(skipButton);
+  UiPops::Show(skipButton, false);
+  UiPops::Show(playButton, true);
+  UiPops::Show(playAndLevelTypeGroup, true);
   if (engine::GameObject* play = playButton.Get()) UiPops::PopIn(*play, delayValue, 0.8f);
   UpdateChapters();
 }
@@ -335,7 +331,7 @@ void UIChaperSelectHandler::ShowLeveLockUIObject(int chapterNumber, bool, bool c
   for (const auto& handle : chapterUIHandler)
     if (UIChapterHandler* tile = handle.Get()) tile->ResetSelectElement();
   for (const auto* part : {&skipGroup, &playAndLevelTypeGroup, &skipButton, &levelTypeSelector, &playButton})
-    Show(*part, false);
+    UiPops::Show(*part, false);
   engine::UiImage* background = backgroundImage.Get();
   if (chapterNumber == 0) {
     if (background) background->SetAlpha(0);
@@ -349,16 +345,16 @@ void UIChaperSelectHandler::ShowLeveLockUIObject(int chapterNumber, bool, bool c
   }
   const UIChapterHandler* previous = ChapterTile(chapterNumber - 1);
   if (UILevelLockHandler* panel = levelLockHandler.Get())
-    panel->ShowLeveLockUIObject(chapterNumber, previous && previous->AllLevelCompleted(), collectedRequiredStars,
-                                differenceStar, chapterTotalLevels);
+    panel->ShowLeveLockUIObject(chapterNumber, previous && previous->AllLevelCompleted(),
+                                collectedRequiredStars, differenceStar, chapterTotalLevels);
 }
 
 void UIChaperSelectHandler::HideLeveLockUIObject() {
-  Show(skipButton, false);
+  UiPops::Show(skipButton, false);
   ShowLevelTypeSelector();
-  Show(skipGroup, false);
-  Show(playAndLevelTypeGroup, true);
-  Show(playButton, true);
+  UiPops::Show(skipGroup, false);
+  UiPops::Show(playAndLevelTypeGroup, true);
+  UiPops::Show(playButton, true);
   if (UILevelLockHandler* panel = levelLockHandler.Get()) panel->HideLeveLockUIObject();
 }
 
@@ -377,7 +373,8 @@ void UIChaperSelectHandler::TweenLevelFast(float y) {
 }
 
 void UIChaperSelectHandler::PlayButtonClick() {
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
+  if (AudioManager* audio = AudioManager::instance.Get())
+    audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
 }
 
 void UIChaperSelectHandler::ResetPlayerfabs() {

@@ -8,20 +8,17 @@
 #include "screens/language/localization_dont_destroy.h"
 
 namespace {
-constexpr ELevelType kAllTypes[] = {ELevelType::EASY, ELevelType::MEDIUM, ELevelType::HARD, ELevelType::INSANE};
+constexpr ELevelType kAllTypes[] = {ELevelType::EASY, ELevelType::MEDIUM, ELevelType::HARD,
+                                    ELevelType::INSANE};
 }
 
 void UIChapterHandler::RegisterMethods(engine::MethodTable& m) {
   m.Add("SelectChapter", &UIChapterHandler::SelectChapter);
 }
 
-void UIChapterHandler::Show(const engine::Handle<engine::GameObject>& part, bool show) {
-  if (engine::GameObject* o = part.Get()) o->SetActive(show);
-}
-
 void UIChapterHandler::Init(UIChaperSelectHandler& handler) {
   if (initialized) return;
-  Show(checkMark, false);
+  UiPops::Show(checkMark, false);
   chapterSelectHandler = &handler;
   initialized = true;
 }
@@ -54,7 +51,7 @@ void UIChapterHandler::SetChapterData(int totalStar, int lastTotalStar, int tota
     GameConstants::SetChapterRewardState(n, step.completed);
   }
   if (GameConstants::GetLevelComplete(n, totalLevels, ELevelType::INSANE)) {
-    Show(checkMark, true);
+    UiPops::Show(checkMark, true);
     GameConstants::SetChapterRewardState(n, ELevelType::INSANE);
   }
 }
@@ -65,14 +62,14 @@ void UIChapterHandler::UpdateChapterUI(int number) {
     label->SetText(number != 0 ? LocalizationDontDestroy::Translate("chapter") + " " + std::to_string(number)
                                : LocalizationDontDestroy::Translate("tutorial"));
   for (const auto* part : {&lockIcon, &topBar, &lockBackground, &unlockBackground, &selectBackground})
-    Show(*part, false);
+    UiPops::Show(*part, false);
   selected = number == GameConstants::CurrentChapter.Get();
-  Show(selectBackground, selected);
+  UiPops::Show(selectBackground, selected);
   IsLocked = !GameConstants::GetChapterUnlocked(number, ELevelType::EASY);
-  Show(topBar, !IsLocked && number != 0);
-  Show(unlockBackground, !IsLocked);
-  Show(lockIcon, IsLocked);
-  Show(lockBackground, IsLocked);
+  UiPops::Show(topBar, !IsLocked && number != 0);
+  UiPops::Show(unlockBackground, !IsLocked);
+  UiPops::Show(lockIcon, IsLocked);
+  UiPops::Show(lockBackground, IsLocked);
 }
 
 void UIChapterHandler::SelectChapter() {
@@ -89,14 +86,15 @@ void UIChapterHandler::SelectChapter() {
     handler->HideLeveLockUIObject();
     handler->UpdateChapters();
   }
-  Show(selectBackground, true);
+  UiPops::Show(selectBackground, true);
 }
 
 bool UIChapterHandler::ShowDifficultiesType() const {
-  return (allLevelCompleted && collectedRequiredAmountOfStars) || GameConstants::LevelType.Get() != ELevelType::EASY;
+  return (allLevelCompleted && collectedRequiredAmountOfStars) ||
+         GameConstants::LevelType.Get() != ELevelType::EASY;
 }
 
 void UIChapterHandler::ResetSelectElement() {
   selected = false;
-  Show(selectBackground, false);
+  UiPops::Show(selectBackground, false);
 }

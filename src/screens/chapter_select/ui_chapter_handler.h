@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/ui/ui_text.h"
 
 class UIChaperSelectHandler;
@@ -40,7 +40,9 @@ class UIChapterHandler : public engine::Component {
   void Init(UIChaperSelectHandler& handler);
   void ToggleGameObject(bool show) { gameObject().SetActive(show); }
   void SetChapterData(int previousRequirement) { uichapterunlocktotalstar = previousRequirement; }
-  void SetChapterData(int number, int unlockTotalStar) { chapterNumber = number, chapterUnlockTotalStar = unlockTotalStar; }
+  void SetChapterData(int number, int unlockTotalStar) {
+    chapterNumber = number, chapterUnlockTotalStar = unlockTotalStar;
+  }
   // The unlock rule: stars counted on the viewed difficulty, completion judged on EASY; writes the
   // unlocks and medals it earns, every time.
   void SetChapterData(int totalStar, int lastTotalStar, int totalLevels);
@@ -53,7 +55,4 @@ class UIChapterHandler : public engine::Component {
   bool ShowDifficultiesType() const;
   bool AllLevelCompleted() const { return allLevelCompleted; }
   void ResetSelectElement();
-
- private:
-  static void Show(const engine::Handle<engine::GameObject>& part, bool show);
 };

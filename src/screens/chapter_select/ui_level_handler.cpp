@@ -9,10 +9,8 @@
 #include "screens/chapter_select/ui_chaper_select_handler.h"
 #include "screens/effects/ui_pops.h"
 
-void UILevelHandler::RegisterMethods(engine::MethodTable& m) { m.Add("SelectLevel", &UILevelHandler::SelectLevel); }
-
-void UILevelHandler::Show(const engine::Handle<engine::GameObject>& part, bool show) {
-  if (engine::GameObject* o = part.Get()) o->SetActive(show);
+void UILevelHandler::RegisterMethods(engine::MethodTable& m) {
+  m.Add("SelectLevel", &UILevelHandler::SelectLevel);
 }
 
 void UILevelHandler::Init(UIChaperSelectHandler& handler) {
@@ -23,32 +21,34 @@ void UILevelHandler::Init(UIChaperSelectHandler& handler) {
 
 void UILevelHandler::UpdateLevelUI(int chapter, int level) {
   UIChaperSelectHandler* handler = chapterSelectHandler.Get();
-  Show(confirmObject, false);
+  UiPops::Show(confirmObject, false);
   engine::RectTransform* number = nullptr;
   if (engine::UiText* label = levelNumberText.Get()) number = label->GetComponent<engine::RectTransform>();
   if (number) number->anchoredPosition = {0, -30};
   if (chapter == 0) {
-    for (const auto& star : stars) Show(star, false);
-    for (const auto& slot : starSlots) Show(slot, false);
+    for (const auto& star : stars) UiPops::Show(star, false);
+    for (const auto& slot : starSlots) UiPops::Show(slot, false);
     if (number) number->anchoredPosition = {0, 0};
-    Show(confirmObject, GameConstants::GetLevelComplete(0, level));
+    UiPops::Show(confirmObject, GameConstants::GetLevelComplete(0, level));
   }
   levelNumber = level;
   chapterNumber = chapter;
   if (handler) levelData = handler->LevelDataOf(chapter, level);
   if (engine::UiText* label = levelNumberText.Get()) label->SetText(std::to_string(level));
-  for (const auto* part : {&lockIcon, &lockBackground, &unlockBackground, &selectBackground}) Show(*part, false);
+  for (const auto* part : {&lockIcon, &lockBackground, &unlockBackground, &selectBackground})
+    UiPops::Show(*part, false);
   selected = GameConstants::CurrentLevel.Get() == level;
-  Show(selectBackground, selected);
+  UiPops::Show(selectBackground, selected);
   if (handler && GameConstants::GetLevelComplete(chapter, level)) handler->CurrentChapterLastLevel(level);
   // A level whose file is not out yet stays shut whatever the save says.
   IsLocked = !levelData.ready || !GameConstants::GetLevelUnlocked(chapter, level);
   if (!IsLocked) {
-    if (handler && GameConstants::GetLevelComplete(chapter, level - 1)) handler->CurrentChapterLastLevel(level);
-    Show(unlockBackground, true);
+    if (handler && GameConstants::GetLevelComplete(chapter, level - 1))
+      handler->CurrentChapterLastLevel(level);
+    UiPops::Show(unlockBackground, true);
   } else {
-    Show(lockIcon, true);
-    Show(lockBackground, true);
+    UiPops::Show(lockIcon, true);
+    UiPops::Show(lockBackground, true);
   }
   if (chapter != 0) UpdateStar();
 }
@@ -56,8 +56,8 @@ void UILevelHandler::UpdateLevelUI(int chapter, int level) {
 void UILevelHandler::UpdateStar() {
   levelStars = GameConstants::GetLevelStar(chapterNumber, levelNumber);
   for (std::size_t i = 0; i < stars.size(); ++i) {
-    Show(stars[i], static_cast<int>(i) < levelStars);
-    if (i < starSlots.size()) Show(starSlots[i], true);
+    UiPops::Show(stars[i], static_cast<int>(i) < levelStars);
+    if (i < starSlots.size()) UiPops::Show(starSlots[i], true);
   }
 }
 
@@ -96,6 +96,6 @@ void UILevelHandler::Choose() {
   if (levelNumber <= 0 || IsLocked || !handler) return;
   GameConstants::CurrentLevel = levelNumber;
   handler->UpdateLevels(false);
-  Show(selectBackground, true);
+  UiPops::Show(selectBackground, true);
   if (engine::GameObject* part = scaledPart.Get()) UiPops::Press(*part);
 }

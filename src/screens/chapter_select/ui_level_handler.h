@@ -56,5 +56,4 @@ class UILevelHandler : public engine::Component {
 
  private:
   void Choose();
-  static void Show(const engine::Handle<engine::GameObject>& part, bool show);
 };

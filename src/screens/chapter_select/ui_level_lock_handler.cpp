@@ -7,10 +7,6 @@
 
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& part, bool show) {
-  if (engine::GameObject* o = part.Get()) o->SetActive(show);
-}
-
 void Write(const engine::Handle<engine::UiText>& text, const std::string& value) {
   if (engine::UiText* t = text.Get()) {
     t->gameObject().SetActive(true);
@@ -23,33 +19,34 @@ std::string T(const char* term) { return LocalizationDontDestroy::Translate(term
 }  // namespace
 
 void UILevelLockHandler::ShowLeveLockUIObject(int chapterNumber, bool lastLevelCompleted, bool starsCollected,
-                                             int lastChapterLockStar, int totalLevel) {
-  Show(commingSoon, false);
-  Show(panel, true);
-  Show(lockIcon, true);
+                                              int lastChapterLockStar, int totalLevel) {
+  UiPops::Show(commingSoon, false);
+  UiPops::Show(panel, true);
+  UiPops::Show(lockIcon, true);
   if (engine::GameObject* icon = lockIcon.Get()) UiPops::PopIn(*icon, 0, 0.4f);
   const std::string number = std::to_string(chapterNumber);
-  Write(lockObjectChapterTextElement, T("chapterSelect/CHAPTER") + " " + number + " " + T("chapterSelect/locked"));
-  Show(lockTextObjectStar, true);
-  Show(lockTextObjectTutorial, true);
+  Write(lockObjectChapterTextElement,
+        T("chapterSelect/CHAPTER") + " " + number + " " + T("chapterSelect/locked"));
+  UiPops::Show(lockTextObjectStar, true);
+  UiPops::Show(lockTextObjectTutorial, true);
   const std::string collect = T("chapterSelect/COLLECT") + " " + std::to_string(lastChapterLockStar);
   Write(someTextElement, T("chapterSelect/completechapter"));
   Write(lockObjectStarCountTextElement, collect);
   starsCollected = starsCollected || lastChapterLockStar <= 0;
   if (starsCollected) {
-    Show(lockTextObjectStar, false);
+    UiPops::Show(lockTextObjectStar, false);
     Write(someTextElement, T("chapterSelect/completechapterunlock"));
   }
   if (!lastLevelCompleted) return;
-  Show(lockTextObjectTutorial, false);
+  UiPops::Show(lockTextObjectTutorial, false);
   if (totalLevel > 0 || !starsCollected) return;
-  Write(comingSoonTextElement, T("chapterSelect/chapter") + " " + number + "\n" + T("chapterSelect/coming") + "\n" +
-                                   T("chapterSelect/soon"));
+  Write(comingSoonTextElement, T("chapterSelect/chapter") + " " + number + "\n" + T("chapterSelect/coming") +
+                                   "\n" + T("chapterSelect/soon"));
   for (const engine::Handle<engine::GameObject>& part :
        {engine::Handle<engine::GameObject>(lockTextObjectStar), lockTextObjectTutorial, lockIcon})
-    Show(part, false);
+    UiPops::Show(part, false);
   if (engine::UiText* title = lockObjectChapterTextElement.Get()) title->gameObject().SetActive(false);
-  Show(commingSoon, true);
+  UiPops::Show(commingSoon, true);
 }
 
-void UILevelLockHandler::HideLeveLockUIObject() { Show(panel, false); }
+void UILevelLockHandler::HideLeveLockUIObject() { UiPops::Show(panel, false); }

@@ -21,7 +21,7 @@ class UILevelLockHandler : public engine::Component {
 
   // lastLevelCompleted: the previous chapter is finished on EASY; lastChapterLockStar: the stars it
   // still lacks (0 or less counts as collected); totalLevel: this chapter's levels.
-  void ShowLeveLockUIObject(int chapterNumber, bool lastLevelCompleted, bool starsCollected, int lastChapterLockStar,
-                            int totalLevel);
+  void ShowLeveLockUIObject(int chapterNumber, bool lastLevelCompleted, bool starsCollected,
+                            int lastChapterLockStar, int totalLevel);
   void HideLeveLockUIObject();
 };

@@ -7,15 +7,6 @@
 #include "screens/effects/ui_pops.h"
 #include "screens/main_menu/ui_game_character_selection.h"
 
-namespace {
-void Press(const engine::Handle<engine::GameObject>& part) {
-  if (engine::GameObject* o = part.Get()) UiPops::Press(*o);
-}
-void PopIn(const engine::Handle<engine::GameObject>& part, float delay) {
-  if (engine::GameObject* o = part.Get()) UiPops::PopIn(*o, delay);
-}
-}  // namespace
-
 void MainMenu::RegisterMethods(engine::MethodTable& m) {
   m.Add("ShowTitle", &MainMenu::ShowTitle);
   m.Add("OnClickContinueButton", &MainMenu::OnClickContinueButton);
@@ -39,22 +30,23 @@ void MainMenu::Start() {
   } else if (engine::GameObject* menu = menuGroup.Get()) {
     menu->SetActive(true);
   }
-  PopIn(continueButton, 0);
-  for (auto* button : {&charactersButton, &accessoriesButton, &chapterSelectButton}) PopIn(*button, 3 * delayValue);
-  for (auto* button : {&settingsButton, &shareButton}) PopIn(*button, 6 * delayValue);
+  UiPops::PopIn(continueButton, 0);
+  for (auto* button : {&charactersButton, &accessoriesButton, &chapterSelectButton})
+    UiPops::PopIn(*button, 3 * delayValue);
+  for (auto* button : {&settingsButton, &shareButton}) UiPops::PopIn(*button, 6 * delayValue);
 }
 
 void MainMenu::ShowTitle() {
   if (engine::GameObject* title = gameTitle.Get()) title->SetActive(true);
 }
 
-void MainMenu::OnClickContinueButton() { Press(continueButton); }
+void MainMenu::OnClickContinueButton() { UiPops::Press(continueButton); }
 
 void MainMenu::Replace(const char* scene, engine::Handle<engine::GameObject>& pressed) {
   PlayButtonClick();
   if (SceneLoader* loader = SceneLoader::instance.Get())
     loader->LoadScene("", scene, SceneLoader::ALLLoadSceneMode::UNLOAD_AND_LOAD, &gameObject());
-  Press(pressed);
+  UiPops::Press(pressed);
 }
 
 void MainMenu::OnClickChapterSelectButton() { Replace("ChapterSelect", chapterSelectButton); }
@@ -71,7 +63,7 @@ void MainMenu::OnClickAccessoriesButton() {
 
 void MainMenu::OnClickSettingsButton() {
   PlayButtonClick();
-  Press(settingsButton);
+  UiPops::Press(settingsButton);
   // On top: closing settings leaves this menu where it was.
   if (!engine::SceneManager::GetSceneByName("Settings").valid())
     engine::SceneManager::LoadScene("Settings", engine::LoadSceneMode::Additive);
@@ -79,9 +71,10 @@ void MainMenu::OnClickSettingsButton() {
 
 void MainMenu::OnClickShareButton() {
   PlayButtonClick();
-  Press(shareButton);
+  UiPops::Press(shareButton);
 }
 
 void MainMenu::PlayButtonClick() {
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
+  if (AudioManager* audio = AudioManager::instance.Get())
+    audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
 }

@@ -13,14 +13,6 @@ namespace {
 
 constexpr float kMutedAtOrBelow = 0.05f;
 
-void Show(const engine::Handle<engine::GameObject>& part, bool show) {
-  if (engine::GameObject* o = part.Get()) o->SetActive(show);
-}
-
-void Press(const engine::Handle<engine::GameObject>& part) {
-  if (engine::GameObject* o = part.Get()) UiPops::Press(*o);
-}
-
 void Open(const std::string& address) {
   if (engine::Os* os = engine::Os::Current()) os->OpenUrl(address);
 }
@@ -53,19 +45,19 @@ void UISettingHandler::Start() {
 }
 
 void UISettingHandler::UpdateSfxAndMusicButtons() {
-  Show(musicSlash, GameConstants::MusicVolume.Get() <= kMutedAtOrBelow);
-  Show(sfxSlash, GameConstants::SFXVolume.Get() <= kMutedAtOrBelow);
+  UiPops::Show(musicSlash, GameConstants::MusicVolume.Get() <= kMutedAtOrBelow);
+  UiPops::Show(sfxSlash, GameConstants::SFXVolume.Get() <= kMutedAtOrBelow);
 }
 
 void UISettingHandler::OnClickCloseButton() {
   PlayButtonClick();
-  Press(closeButton);
+  UiPops::Press(closeButton);
   engine::SceneManager::UnloadScene(gameObject());
 }
 
-void UISettingHandler::ToggleVolume(const engine::Handle<engine::GameObject>& button, const SavedFloat& volume,
-                                    void (AudioManager::*apply)()) {
-  Press(button);
+void UISettingHandler::ToggleVolume(const engine::Handle<engine::GameObject>& button,
+                                    const SavedFloat& volume, void (AudioManager::*apply)()) {
+  UiPops::Press(button);
   AudioManager* audio = AudioManager::instance.Get();
   if (!audio) return;
   PlayButtonClick();
@@ -91,24 +83,24 @@ void UISettingHandler::feedback() {
 void UISettingHandler::likeus() { Open(CurrentGameSettings().socialUrl); }
 
 void UISettingHandler::ShowThanksPopUpOnFeedback() {
-  Show(settingsPanel, false);
-  Show(thanksPopUp, true);
+  UiPops::Show(settingsPanel, false);
+  UiPops::Show(thanksPopUp, true);
 }
 
 void UISettingHandler::ShowThanksPopUpOnRate() {
-  Show(settingsPanel, false);
-  Show(rateNote, true);
+  UiPops::Show(settingsPanel, false);
+  UiPops::Show(rateNote, true);
 }
 
 void UISettingHandler::OkayOnRateNote() {
-  Show(settingsPanel, true);
-  Show(rateNote, false);
+  UiPops::Show(settingsPanel, true);
+  UiPops::Show(rateNote, false);
 }
 
 void UISettingHandler::OkayOnThanksFeedback() {
   PlayButtonClick();
-  Show(settingsPanel, true);
-  Show(thanksPopUp, false);
+  UiPops::Show(settingsPanel, true);
+  UiPops::Show(thanksPopUp, false);
 }
 
 void UISettingHandler::OnClickRateButton() {
@@ -129,5 +121,6 @@ engine::Routine UISettingHandler::ShareAtEndOfFrame() {
 }
 
 void UISettingHandler::PlayButtonClick() {
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
+  if (AudioManager* audio = AudioManager::instance.Get())
+    audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
 }

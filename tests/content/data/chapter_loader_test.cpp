@@ -32,19 +32,23 @@ TEST(ChapterLoader, RefusesTooFewChaptersAndReadyLevelsWithoutAFile) {
   };
   const Case cases[] = {
       {"a chapter still to come", R"(, {"chapterName": "C1", "unlockChapterWithStarCount": 3,
-          "levelData": [{"levelName": "LEVEL 1", "ready": false}]})", false, ""},
+          "levelData": [{"levelName": "LEVEL 1", "ready": false}]})",
+       false, ""},
       {"a ready level with its file", R"(, {"chapterName": "C1", "unlockChapterWithStarCount": 3,
-          "levelData": [{"levelName": "LEVEL 1"}]})", true, ""},
+          "levelData": [{"levelName": "LEVEL 1"}]})",
+       true, ""},
       {"a ready level without its file", R"(, {"chapterName": "C1", "unlockChapterWithStarCount": 3,
-          "levelData": [{"levelName": "LEVEL 1"}]})", false, "ChapterData[1].levelData[0]: Level_1_1.json does not exist"},
+          "levelData": [{"levelName": "LEVEL 1"}]})",
+       false, "ChapterData[1].levelData[0]: Level_1_1.json does not exist"},
       {"the tutorial alone", "", false, "ChapterData: needs the tutorial and at least one more chapter"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const testing_support::TempFolder folder;
-    const auto dir = DataFolder(folder, R"({"ChapterData": [)" + tutorial + c.second + "]}",
-                                c.withLevel11 ? std::initializer_list<const char*>{"Level_0_1.json", "Level_1_1.json"}
-                                              : std::initializer_list<const char*>{"Level_0_1.json"});
+    const auto dir =
+        DataFolder(folder, R"({"ChapterData": [)" + tutorial + c.second + "]}",
+                   c.withLevel11 ? std::initializer_list<const char*>{"Level_0_1.json", "Level_1_1.json"}
+                                 : std::initializer_list<const char*>{"Level_0_1.json"});
     const auto loaded = content::LoadChapters(dir);
     if (!*c.error) {
       EXPECT_TRUE(loaded.ok());

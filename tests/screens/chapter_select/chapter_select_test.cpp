@@ -32,7 +32,8 @@ void ReturningPlayer() {
 void SeedStars(ELevelType type, int stars) {
   const ELevelType viewed = GC::LevelType;
   GC::LevelType = type;
-  for (int level = 1; level <= 10 && stars > 0; ++level, stars -= 3) GC::SetLevelStar(1, level, std::min(stars, 3));
+  for (int level = 1; level <= 10 && stars > 0; ++level, stars -= 3)
+    GC::SetLevelStar(1, level, std::min(stars, 3));
   GC::LevelType = viewed;
 }
 
@@ -77,12 +78,14 @@ TEST(ChapterSelectUnlocks, FollowCompletionOnEasyAndStarsOnTheViewedDifficulty) 
     game.OpenChapterSelect();
     game.t.StepSeconds(0.2);
     EXPECT_EQ(PerDifficulty(GC::GetChapterUnlocked, 2), c.chapter2);
-    EXPECT_EQ(PerDifficulty([](int ch, ELevelType t) { return GC::GetLevelUnlocked(ch, 1, t); }, 1), c.chapter1Level1);
+    EXPECT_EQ(PerDifficulty([](int ch, ELevelType t) { return GC::GetLevelUnlocked(ch, 1, t); }, 1),
+              c.chapter1Level1);
     EXPECT_EQ(PerDifficulty(GC::GetChapterRewardState, 1), c.medals);
     EXPECT_EQ(GC::ChapterUnlockState.Get(), c.unlockState);
     EXPECT_EQ(game.Shown("Difficulty"), c.selector);
     EXPECT_EQ(PerDifficulty(GC::GetChapterUnlocked, 0), B(4, true)) << "the tutorial is always open";
-    EXPECT_EQ(game.Shown("ResetSaves"), DeveloperMode::compiledIn) << "the save reset is a developer aid only";
+    EXPECT_EQ(game.Shown("ResetSaves"), DeveloperMode::compiledIn)
+        << "the save reset is a developer aid only";
     EXPECT_EQ(game.Shown("LockPanel"), c.unlockState == 2) << "a chapter short of stars shows what it lacks";
   }
 }
@@ -179,7 +182,8 @@ TEST(ChapterSelectReturningStars, LandOnTheWonTileOnce) {
       UILevelHandler* tile = screen->levelUIHandler[1].Get();
       for (int s = 0; s < 2; ++s) {
         EXPECT_TRUE(tile->StarObjects()[static_cast<std::size_t>(s)]->activeInHierarchy());
-        EXPECT_FLOAT_EQ(tile->StarObjects()[static_cast<std::size_t>(s)]->GetComponent<engine::UiImage>()->color().a, 1);
+        EXPECT_FLOAT_EQ(
+            tile->StarObjects()[static_cast<std::size_t>(s)]->GetComponent<engine::UiImage>()->color().a, 1);
       }
     }
     ASSERT_TRUE(game.Click(c.chapter == 1 ? "Chapter0" : "Chapter1"));

@@ -81,13 +81,16 @@ TEST(SettingsScreen, LinksOpenThroughTheSystemAndShareHandsOverTheText) {
   OnMainMenu(game);
   ASSERT_TRUE(game.Click("SettingsButton"));
   game.t.StepSeconds(0.5);
-  for (const char* button : {"RateButton", "LikeButton", "SettingsShareButton"}) ASSERT_TRUE(game.Click(button)) << button;
+  for (const char* button : {"RateButton", "LikeButton", "SettingsShareButton"})
+    ASSERT_TRUE(game.Click(button)) << button;
   game.t.Step();
   EXPECT_EQ(game.os->opened,
-            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.brawler", "https://example.com/brawler"}))
+            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.brawler",
+                                      "https://example.com/brawler"}))
       << "the store page as the desktop opens it";
   EXPECT_EQ(game.os->shared,
-            std::vector<std::string>{"Check out this Brawlmoor game! You'll love it! - https://example.com/brawler/get"});
+            std::vector<std::string>{
+                "Check out this Brawlmoor game! You'll love it! - https://example.com/brawler/get"});
   game.t.StepSeconds(1.1);
   EXPECT_TRUE(game.Shown("RateNote"));
   EXPECT_FALSE(game.Shown("SettingsPanel"));
