@@ -112,8 +112,10 @@ TEST_F(SceneFlowTest, TheLevelLoadSequenceCoversTheLoadAndActivatesTheLevelAlone
   engine::SceneManager::LoadScene("BG");
   engine::SceneManager::LoadScene("ChapterSelect", engine::LoadSceneMode::Additive);
   engine::SceneManager::Get().SetLoadFrames(10);
+  GC::levelCompleted = true;  // an earlier win, its stars not yet shown
   runner->StartCoroutine(LevelLoad::Run(1, 2));
   ASSERT_TRUE(Loading::instance) << "the loading screen goes up at once";
+  EXPECT_FALSE(GC::levelCompleted.Get()) << "entering a level ends the earlier win's returning stars";
   t.Step(1);
   float bar = Loading::instance->loadingSlider->value();
   t.Step(9);
