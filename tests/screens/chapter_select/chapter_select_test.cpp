@@ -12,6 +12,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "screens/chapter_select/ui_chaper_select_handler.h"
 #include "screens/chapter_select/ui_level_handler.h"
 #include "screens/menu_game.h"
@@ -211,6 +212,59 @@ TEST(ChapterSelectBackKey, OnePressActsOnTheTopmostScreenOnly) {
     EXPECT_FALSE(game.Loaded("Rate"));
     EXPECT_EQ(game.Loaded("ChapterSelect"), std::string(expected) == "ChapterSelect") << expected;
     EXPECT_TRUE(game.Loaded(expected));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on a chapter that cannot be played shows what is missing: the stars the chapter before it
+// still lacks, only the completion when the stars are there, or the coming-soon notice for the
+// chapter still to come once the one before it is done.
+TEST(ChapterSelectLockPanel, SaysWhatTheChapterStillNeeds) {
+  struct Case {
+    const char* what;
+    const char* tile;
+    int chapterBeforeStars;
+    bool chapterBeforeFinished;
+    bool collectLine, comingSoon;
+    const char* collectText;
+  };
+  const Case cases[] = {
+      {"stars missing", "Chapter2", 5, false, true, false, "COLLECT 15"},
+      {"stars collected", "Chapter2", 20, false, false, false, ""},
+      {"coming soon", "Chapter5", 20, true, false, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuGame game;
+    ReturningPlayer();
+    const int before = std::string(c.tile) == "Chapter2" ? 1 : 4;
+    const ELevelType viewed = GC::LevelType;
+    for (int level = 1, stars = c.chapterBeforeStars; level <= 10 && stars > 0; ++level, stars -= 3)
+      GC::SetLevelStar(before, level, std::min(stars, 3));
+    GC::LevelType = viewed;
+    if (c.chapterBeforeFinished) GC::SetLevelComplete(before, 10, ELevelType::EASY);
+    game.Boot();
+    game.OpenChapterSelect();
+    ASSERT_TRUE(game.Click(c.tile));
+    EXPECT_TRUE(game.Shown("LockPanel"));
+    EXPECT_FALSE(game.Shown("PlayButton")) << "nothing to play here";
+    EXPECT_EQ(game.Shown("CollectLine"), c.collectLine);
+    EXPECT_EQ(game.Shown("ComingSoon"), c.comingSoon);
+    if (c.collectLine) {
+      const std::string collect = game.Find("CollectLine")
+                                      ->transform()
+                                      .Find("Text")
+                                      ->gameObject()
+                                      .GetComponent<engine::UiText>()
+                                      ->text();
+      EXPECT_NE(collect.find(c.collectText), std::string::npos) << collect;
+    }
+    ASSERT_TRUE(game.Click("Chapter1"));
+    EXPECT_FALSE(game.Shown("LockPanel")) << "an open chapter puts the play controls back";
+    EXPECT_TRUE(game.Shown("PlayButton"));
   }
 }
 

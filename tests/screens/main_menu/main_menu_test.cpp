@@ -70,3 +70,34 @@ TEST(MainMenuHeroPick, TheFirstTapSavesItsHeroAndLeadsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's buttons lead where they say: chapter select, or the garage opened on the page asked.
+TEST(MainMenuButtons, LeadToChapterSelectAndTheGaragePages) {
+  struct Case {
+    const char* button;
+    const char* scene;
+    GC::AllScreens page;
+  };
+  const Case cases[] = {
+      {"ChapterSelectButton", "ChapterSelect", GC::AllScreens::CHAPTERSELECT},
+      {"CharactersButton", "Garage", GC::AllScreens::GARAGE_CHARACTER_SELECT},
+      {"AccessoriesButton", "Garage", GC::AllScreens::GARAGE_ACCESSORIES_SELECT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    MenuGame game;
+    GC::selectedHero = "Mark";
+    game.Boot();
+    ASSERT_TRUE(game.Click("BackButton"));
+    game.t.StepSeconds(1.5);
+    ASSERT_TRUE(game.Click(c.button));
+    game.t.StepSeconds(0.5);
+    EXPECT_TRUE(game.Loaded(c.scene));
+    EXPECT_FALSE(game.Loaded("MainMenu")) << "the menu makes way";
+    EXPECT_EQ(GC::selectedScreen.Get(), c.page);
+  }
+}
+
+}  // namespace
