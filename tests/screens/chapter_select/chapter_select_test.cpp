@@ -269,3 +269,34 @@ TEST(ChapterSelectLockPanel, SaysWhatTheChapterStillNeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Skipping the tutorial marks it done on every difficulty and moves to chapter 1; the difficulty
+// selector then follows the one rule of the refresh, so a chapter 1 finished without its stars
+// offers no harder difficulty.
+TEST(ChapterSelectSkip, MarksTheTutorialDoneAndKeepsTheDifficultyRule) {
+  MenuGame game;
+  ReturningPlayer();
+  GC::CurrentChapter = 0;
+  GC::SetLevelComplete(1, 10, ELevelType::EASY);
+  SeedStars(ELevelType::EASY, 5);
+  GC::ChapterUnlockState = 2;  // an earlier visit showed what chapter 2 lacks
+  game.Boot();
+  game.OpenChapterSelect();
+  ASSERT_TRUE(game.Click("SkipButton"));
+  game.t.StepSeconds(0.5);
+  ASSERT_TRUE(game.Click("Yes"));
+  game.t.StepSeconds(0.5);
+  EXPECT_EQ(GC::CurrentChapter.Get(), 1);
+  EXPECT_EQ(GC::LastSavedSceneName.Get(), "MainMenu");
+  for (ELevelType type : kAll) {
+    EXPECT_TRUE(GC::GetChapterUnlocked(1, type));
+    for (int level = 1; level <= 3; ++level) EXPECT_TRUE(GC::GetLevelComplete(0, level, type));
+  }
+  EXPECT_FALSE(game.Shown("Difficulty"));
+  EXPECT_TRUE(game.Shown("PlayButton"));
+  EXPECT_FALSE(game.Shown("SkipGroup"));
+}
+
+}  // namespace
