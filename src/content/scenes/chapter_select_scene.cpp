@@ -147,7 +147,7 @@ void BuildChapterSelect() {
     engine::Log::Error("ChapterSelect: the chapter asset did not load; the screen stays empty");
     return;
   }
-  GameObject* canvas = MakeCanvas("ChapterSelect", 10);
+  GameObject* canvas = MakeWidthFittedCanvas("ChapterSelect", 10);
   GameObject* root = &MakeFullScreen("ChapterSelectScreen", canvas)->gameObject();
   auto* screen = root->AddComponent<UIChaperSelectHandler>();
   screen->myChapterData = chapters;

@@ -95,7 +95,7 @@ void BuildHeroPick(MainMenu& menu, GameObject* root) {
 }
 
 void BuildMainMenu() {
-  GameObject* root = MakeCanvas("MainMenu", 10);
+  GameObject* root = MakeWidthFittedCanvas("MainMenu", 10);
   auto* menu = root->AddComponent<MainMenu>();
   GameObject* title = &MakeLabel("GameTitle", root, "BRAWLMOOR", 110, {0, 420}, {1600, 160})->gameObject();
   title->SetActive(false);
@@ -129,7 +129,7 @@ GameObject* MakeNote(const char* name, GameObject* root, const char* term, const
 }
 
 void BuildSettings() {
-  GameObject* canvas = MakeCanvas("Settings", 20);
+  GameObject* canvas = MakeWidthFittedCanvas("Settings", 20);
   GameObject* root = &MakeFullScreen("SettingsScreen", canvas)->gameObject();
   MakeBackdrop(root);
   auto* settings = root->AddComponent<UISettingHandler>();
