@@ -5,12 +5,15 @@
 #include "combat/units/figure_moves.h"
 #include "combat/units/physics_layers.h"
 #include "content/data/catalogue_loader.h"
+#include "content/data/chapter_loader.h"
 #include "content/data/level_loader.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/scenes/boot_scene.h"
+#include "content/scenes/chapter_select_scene.h"
 #include "content/scenes/language_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/loading_scene.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/store_link_scenes.h"
 #include "content/templates/audio_player_content.h"
@@ -51,6 +54,9 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   RegisterBootScene(dataDir);
   RegisterLoadingScene();
   RegisterMenuScenes();
+  for (std::string& e : RegisterChapters(dataDir)) errors.push_back(std::move(e));
+  RegisterChapterSelectScene();
+  RegisterMainMenuScenes();
   RegisterLanguageScene();
   RegisterStoreLinkScenes();
   // Levels last: their references are checked against the templates registered above. A level with

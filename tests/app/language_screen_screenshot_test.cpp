@@ -4,49 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "app/drawn_screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/i18n/translations.h"
-#include "engine/input/input_system.h"
-#include "engine/input/scripted_input.h"
 #include "engine/render/egl_offscreen_surface.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
-#include "engine/ui/ui_text.h"
 #include "playtest/playtest_runner.h"
 #include "screens/language/select_language.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-// What the language screen's texts showed when they were last drawn.
-struct DrawnTexts {
-  int missingGlyphs = 0;
-  int rightToLeftLines = 0;
-  int lines = 0;
-};
+using app_testing::ClickWithMouse;
+using app_testing::DrawnTexts;
 
 DrawnTexts ReadDrawnTexts(engine::World& world) {
-  DrawnTexts drawn;
   const SelectLanguage* screen = world.FindObjectOfType<SelectLanguage>();
-  if (!screen) return drawn;
-  for (const engine::UiText* text : screen->gameObject().GetComponentsInChildren<engine::UiText>()) {
-    drawn.missingGlyphs += text->layout().missingGlyphs;
-    drawn.lines += static_cast<int>(text->layout().lines.size());
-    for (const engine::LaidOutLine& line : text->layout().lines) drawn.rightToLeftLines += line.rightToLeft;
-  }
-  return drawn;
-}
-
-// A mouse click in the middle of a button in the next frame, through the game's scripted input.
-void Click(engine::World& world, const engine::Button& button) {
-  const engine::Rect rect = engine::UiSystem::Current()->ScreenRect(*button.GetComponent<engine::RectTransform>());
-  const engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
-  auto& input = static_cast<engine::ScriptedInput&>(world.Service<engine::InputSystem>()->source());
-  const int64_t next = input.framesSampled() + 1;
-  input.Touch(next, 0, engine::PointerPhase::Down, middle).Touch(next + 1, 0, engine::PointerPhase::Up, middle);
+  return screen ? app_testing::ReadDrawnTexts(screen->gameObject()) : DrawnTexts{};
 }
 
 // The screen opened from the main menu with the mouse and drawn offscreen in English, Arabic and Thai, then at 4:3:
@@ -82,9 +58,9 @@ TEST(LanguageScreenShots, DrawEveryLanguageNameAndReadArabicRightToLeft) {
       if (step.button < 0) {
         engine::GameObject* open = engine::GameObject::Find("LanguageButton");
         ASSERT_NE(open, nullptr);
-        Click(world, *open->GetComponent<engine::Button>());
+        ClickWithMouse(world, *open->GetComponent<engine::Button>());
       } else if (SelectLanguage* screen = world.FindObjectOfType<SelectLanguage>()) {
-        Click(world, *screen->allButtons[static_cast<size_t>(step.button)]);
+        ClickWithMouse(world, *screen->allButtons[static_cast<size_t>(step.button)]);
       }
     }
   };

@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "content/content.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/i18n/translations.h"
-#include "engine/input/input_system.h"
-#include "engine/physics/bullet_physics_world.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/power_up/initial_power_up.h"
+#include "screens/ui_click.h"
 
 namespace hud_testing {
 namespace {
@@ -28,22 +23,12 @@ engine::GameObject* FindUnder(engine::GameObject& object, const std::string& nam
 }  // namespace
 
 HudLevel::HudLevel(const std::string& level) {
-  auto recording = std::make_unique<engine::RecordingAudio>();
-  audio = recording.get();
-  t.world().SetService<engine::AudioDevice>(std::move(recording));
-  auto source = std::make_unique<engine::ScriptedInput>();
-  input = source.get();
-  engine::InputSystem::Install(t.world(), std::move(source));
-  engine::BulletPhysicsWorld::Install(t.world());
-  engine::UiSystem::Install(t.world());
   t.world()
       .SetService<engine::Translations>(std::make_unique<engine::Translations>())
       .LoadFolder((std::filesystem::path(BRAWLER_DATA_DIR) / "i18n").string());
-  EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
   EXPECT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
-  for (int frame = 0; frame < 900 && engine::SceneManager::GetSceneByName(content::kBootScene).valid();
-       ++frame)
-    t.Step();
+  // The start-up ends on the main menu; the level replaces it, as the first-run pick does.
+  for (int frame = 0; frame < 900 && !engine::SceneManager::GetSceneByName("MainMenu").valid(); ++frame) t.Step();
   EXPECT_TRUE(engine::SceneManager::LoadScene(level));
   t.StepSeconds(1.5);
   EXPECT_TRUE(UIManager::instance) << "every level has its interface hub";
@@ -61,23 +46,7 @@ engine::GameObject* HudLevel::Find(const std::string& name) const {
 
 bool HudLevel::Click(const std::string& name) { return Click(Find(name)); }
 
-bool HudLevel::Click(engine::GameObject* object) {
-  auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-  engine::UiSystem* ui = engine::UiSystem::Current();
-  if (!rect || !ui || !object->activeInHierarchy()) return false;
-  ui->Rebuild();
-  const engine::Rect onScreen = ui->ScreenRect(*rect);
-  const engine::Vector2 middle{onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2};
-  // The pointer must reach the element itself (or its caption), not something drawn over it.
-  engine::GameObject* hit = ui->Raycast(middle);
-  while (hit && hit != object)
-    hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr;
-  if (!hit) return false;
-  ui->HandlePointer({0, engine::PointerPhase::Down, middle});
-  ui->HandlePointer({0, engine::PointerPhase::Up, middle});
-  t.Step();
-  return true;
-}
+bool HudLevel::Click(engine::GameObject* object) { return screens_testing::ClickOnScreen(t, object); }
 
 std::string HudLevel::LastPauseOrResume() const {
   std::string last;

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "engine/audio/recording_audio.h"
-#include "engine/input/scripted_input.h"
-#include "support/test_world.h"
+#include "screens/menu_game.h"
 
 namespace engine {
 class GameObject;
@@ -14,9 +12,9 @@ class UIManager;
 namespace hud_testing {
 
 // The game started as a player starts it: the boot scene, its start-up, then a level (chapter 1,
-// level 1 unless named) with its interface, as the level scene builds them. Audio is recorded,
-// input scripted.
-class HudLevel {
+// level 1 unless named) with its interface and the game's translations, as the level scene builds
+// them. Audio is recorded, input scripted.
+class HudLevel : public screens_testing::MenuGame {
  public:
   explicit HudLevel(const std::string& level = "Level_1_1");
 
@@ -31,10 +29,6 @@ class HudLevel {
   // The last pause or resume of every sound that reached the audio device: "PauseAll", "ResumeAll"
   // or "" for none.
   std::string LastPauseOrResume() const;
-
-  testing_support::TestWorld t;
-  engine::RecordingAudio* audio = nullptr;
-  engine::ScriptedInput* input = nullptr;
 };
 
 }  // namespace hud_testing

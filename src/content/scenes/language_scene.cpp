@@ -1,6 +1,7 @@
 #include "content/scenes/language_scene.h"
 
 #include "content/templates/ui_parts.h"
+#include "core/flow/android_back_button.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
@@ -49,6 +50,8 @@ void BuildLanguageScreen() {
   engine::Button* exit = MakeButton("ExitButton", panel, "", {0, -350}, {360, 100});
   BindTerm(exit->GetComponentInChildren<engine::UiText>(), "language/close");
   exit->onClick.AddCall(canvas, "Exit");
+  // Back and Escape close the screen, only while it is the topmost one.
+  exit->gameObject().AddComponent<AndroidBackButton>();
 }
 
 }  // namespace

@@ -4,16 +4,14 @@
 
 #include "content/scenes/developer_panel.h"
 #include "content/templates/ui_parts.h"
-#include "core/saves/game_constants.h"
 #include "core/flow/level_load.h"
+#include "core/saves/game_constants.h"
 #include "core/flow/scene_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
-#include "engine/ui/localized_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
 
 namespace content {
 namespace {
@@ -24,16 +22,11 @@ struct MenuPlaceholder {
   const char* scene;
   const char* title;
   const char* backTo;
-  bool play = false;      // offers the chosen level of the current chapter
-  bool language = false;  // opens the language screen over it
 };
 
 constexpr MenuPlaceholder kMenus[] = {
-    {"MainMenu", "MAIN MENU", "Garage", true, true},
     {"Garage", "GARAGE", "MainMenu"},
-    {"ChapterSelect", "CHAPTER SELECT", "Garage", true},
     {"Store", "STORE", ""},
-    {"Settings", "SETTINGS", "", false, true},
     {"DailyLogin", "DAILY LOGIN", ""},
     {"MysteryBox", "MYSTERY BOX", ""},
     {"Reward", "REWARD", ""},
@@ -49,23 +42,9 @@ void Back(engine::GameObject* screen, const std::string& backTo) {
   loader->LoadScene("", backTo, SceneLoader::ALLLoadSceneMode::UNLOAD_AND_LOAD, screen);
 }
 
-// Enters the saved current chapter's chosen level; the persistent loader owns the load sequence.
-void Play() {
-  if (SceneLoader* loader = SceneLoader::instance.Get())
-    loader->StartCoroutine(LevelLoad::Run(GameConstants::CurrentChapter, GameConstants::CurrentLevel), "LevelLoad");
-}
-
 void BuildPlaceholder(const MenuPlaceholder& menu) {
   engine::GameObject* canvas = MakeCanvas(menu.scene, menu.backTo[0] ? 10 : 20);
   engine::GameObject* panel = MakeTitledPanel(canvas, menu.title);
-  if (menu.play) MakeButton("PlayButton", panel, "PLAY", {0, 0})->onClick.AddListener(Play);
-  if (menu.language) {
-    engine::Button* language = MakeButton("LanguageButton", panel, "LANGUAGE", {0, -165});
-    // In the language in use, so a player who chose a script they cannot read still finds it.
-    language->GetComponentInChildren<engine::UiText>()->gameObject().AddComponent<engine::LocalizedText>()->SetTerm(
-        "menu/language");
-    language->onClick.AddListener([] { engine::SceneManager::LoadScene("Language", engine::LoadSceneMode::Additive); });
-  }
   engine::Button* back = MakeButton("BackButton", panel, "BACK", {0, -330});
   const std::string backTo = menu.backTo;
   back->onClick.AddListener([screen = engine::Handle<engine::GameObject>(canvas), backTo] {

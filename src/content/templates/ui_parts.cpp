@@ -15,6 +15,12 @@ engine::GameObject* MakeCanvas(const std::string& name, int sortOrder) {
   return o;
 }
 
+engine::GameObject* MakeWidthFittedCanvas(const std::string& name, int sortOrder) {
+  engine::GameObject* o = MakeCanvas(name, sortOrder);
+  o->GetComponent<engine::Canvas>()->matchWidthOrHeight = 0;
+  return o;
+}
+
 engine::RectTransform* MakeElement(const std::string& name, engine::GameObject* parent,
                                    engine::Vector2 position, engine::Vector2 size) {
   engine::GameObject* o = engine::GameObject::Create(name, parent);
@@ -51,7 +57,8 @@ engine::UiText* MakeLabel(const std::string& name, engine::GameObject* parent, c
 
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject* o = MakePicture(name, parent, "button", engine::Color{0.22f, 0.46f, 0.86f}, position, size);
+  engine::GameObject* o =
+      MakePicture(name, parent, "button", engine::Color{0.22f, 0.46f, 0.86f}, position, size);
   MakeLabel("Caption", o, caption, 44, {}, size);
   return o->AddComponent<engine::Button>();
 }

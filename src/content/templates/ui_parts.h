@@ -19,6 +19,9 @@ namespace content {
 
 // A screen-filling canvas drawn at sortOrder.
 engine::GameObject* MakeCanvas(const std::string& name, int sortOrder);
+// The same, scaled to the screen's width, so the whole reference width shows at 16:9 and on
+// narrower screens (4:3): for menus laid out edge to edge.
+engine::GameObject* MakeWidthFittedCanvas(const std::string& name, int sortOrder);
 // An element with a rectangle.
 engine::RectTransform* MakeElement(const std::string& name, engine::GameObject* parent,
                                    engine::Vector2 position, engine::Vector2 size);

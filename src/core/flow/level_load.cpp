@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/flow/loading.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
@@ -12,6 +13,8 @@ std::string LevelLoad::SceneName(int chapter, int level) {
 }
 
 engine::Routine LevelLoad::Run(int chapter, int level) {
+  // Entering any level ends the last win's claim on the returning stars of chapter select.
+  GameConstants::levelCompleted = false;
   engine::SceneManager::LoadScene(Loading::kSceneName, engine::LoadSceneMode::Additive);
   co_await engine::NextFrame{};
   const std::string name = SceneName(chapter, level);

@@ -16,3 +16,15 @@ void UiPops::Press(engine::GameObject& object) {
   object.transform().SetLocalScale(engine::Vector3::one() * 0.8f);
   tweens.Scale(&object, 1, 0.3f).SetEase(engine::Ease::OutBack);
 }
+
+void UiPops::PopIn(const engine::Handle<engine::GameObject>& part, float delay, float from) {
+  if (engine::GameObject* o = part.Get()) PopIn(*o, delay, from);
+}
+
+void UiPops::Press(const engine::Handle<engine::GameObject>& part) {
+  if (engine::GameObject* o = part.Get()) Press(*o);
+}
+
+void UiPops::Show(const engine::Handle<engine::GameObject>& part, bool show) {
+  if (engine::GameObject* o = part.Get()) o->SetActive(show);
+}

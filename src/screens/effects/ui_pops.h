@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/handle.h"
+
 namespace engine {
 class GameObject;
 }
@@ -10,4 +12,9 @@ struct UiPops {
   static void PopIn(engine::GameObject& object, float delay, float from = 0);
   // The press bounce: tweens stopped, scale 0.8, back to 1 in 0.3 s (out-back).
   static void Press(engine::GameObject& object);
+  // The same on a screen part held by handle; nothing once it is gone.
+  static void PopIn(const engine::Handle<engine::GameObject>& part, float delay, float from = 0);
+  static void Press(const engine::Handle<engine::GameObject>& part);
+  // Shows or hides a screen part held by handle; nothing once it is gone.
+  static void Show(const engine::Handle<engine::GameObject>& part, bool show);
 };

@@ -49,7 +49,6 @@ void SelectLanguage::Start() {
 void SelectLanguage::Update() {
   using engine::Input;
   using engine::Key;
-  if (Input::GetKeyDown(Key::Escape)) return Exit();
   if (Input::GetKeyDown(Key::Left)) MoveFocus(-1);
   if (Input::GetKeyDown(Key::Right)) MoveFocus(1);
   if (Input::GetKeyDown(Key::Up)) MoveFocus(-kColumns);

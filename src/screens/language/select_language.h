@@ -14,8 +14,8 @@ class RectTransform;
 
 // The language screen "Language": sixteen buttons, one per language, the one in use not pressable.
 // A choice applies at once to every open screen and is saved in "Language", from which the game
-// restores it at the next launch. Keyboard: arrows move the focus frame, Enter or Space chooses,
-// Escape closes.
+// restores it at the next launch. Keyboard: arrows move the focus frame, Enter or Space chooses; the
+// close button answers back and Escape.
 class SelectLanguage : public engine::Component {
  public:
   static constexpr int kColumns = 4;

@@ -7,6 +7,7 @@
 
 #include "content/content.h"
 #include "content/data/catalogue_loader.h"
+#include "content/data/chapter_loader.h"
 #include "content/data/enemy_names_loader.h"
 #include "content/data/level_loader.h"
 #include "content/templates/audio_player_content.h"
@@ -68,6 +69,8 @@ Loader LoaderOf(const fs::path& relative, const content::LevelRefs& refs) {
   if (name == "settings.json") return Strict(ReadGameSettings);
   if (name == "ads.json") return Strict(engine::ReadAdsSettings);
   if (name == "enemy_names.json") return Strict(content::ReadEnemyNames);
+  if (name == "chapters.json")  // its ready levels are checked against the level files beside it
+    return [](const fs::path& file) { return content::LoadChapters(file.parent_path()).errors; };
   return nullptr;
 }
 

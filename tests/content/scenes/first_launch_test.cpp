@@ -16,18 +16,19 @@
 
 namespace {
 
-// From a fresh installation: start-up shows the main menu, whose play button enters the tutorial's
-// first level through the loading screen.
+// From a fresh installation: start-up shows the main menu's hero pick; picking a hero enters the
+// tutorial's first level through the loading screen.
 TEST(FirstLaunch, TheMainMenuLeadsIntoTheFirstTutorialLevel) {
   testing_support::TestWorld t;
   ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
   ASSERT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
   t.StepSeconds(6);
   ASSERT_TRUE(engine::SceneManager::GetSceneByName("MainMenu").valid());
-  engine::GameObject* play = engine::GameObject::Find("PlayButton");
-  ASSERT_NE(play, nullptr);
-  play->GetComponent<engine::Button>()->Press();
-  t.Step(2);
+  engine::GameObject* pick = engine::GameObject::Find("Hero1Button");
+  ASSERT_NE(pick, nullptr);
+  pick->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(GameConstants::selectedHero.Get(), "Mark");
+  t.StepSeconds(1.1);
   EXPECT_TRUE(Loading::instance) << "the loading screen covers the load";
   t.StepSeconds(1);
   EXPECT_TRUE(engine::SceneManager::GetSceneByName("Level_0_1").valid());
@@ -49,8 +50,8 @@ TEST(FirstLaunch, WithADamagedEnemyFileTheLevelIsNotEnteredAndNothingIsSaved) {
   ASSERT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
   t.StepSeconds(6);
   ASSERT_TRUE(engine::SceneManager::GetSceneByName("MainMenu").valid());
-  engine::GameObject::Find("PlayButton")->GetComponent<engine::Button>()->Press();
-  t.StepSeconds(2);
+  engine::GameObject::Find("Hero1Button")->GetComponent<engine::Button>()->Press();
+  t.StepSeconds(3);
   EXPECT_FALSE(engine::SceneManager::GetSceneByName("Level_0_1").valid());
   EXPECT_TRUE(engine::SceneManager::GetSceneByName("MainMenu").valid()) << "the player stays in the menu";
   EXPECT_FALSE(Loading::instance) << "no loading screen is left over the menu";

@@ -65,7 +65,7 @@ TEST(StartUpTest, StartUpShowsTheLoadingScreenThenTheMenusAtOneSecondAndRemovesT
     std::vector<std::string> menus;
   };
   const Case cases[] = {
-      {"", true, {"BG", "MainMenu"}},
+      {"", true, {"BG", "MainMenu", "Language"}},  // a new player picks a language and a hero
       {"Mark", true, {"BG", "Garage"}},
       {"Mark", false, {"Boot", "Loading"}},
   };
@@ -95,7 +95,7 @@ TEST_F(SceneFlowTest, ALevelLoadStartedDuringStartUpKeepsItsCoverUntilTheLevelSt
   GC::selectedHero = "";
   Boot();
   t.StepSeconds(2.0);
-  ASSERT_EQ(SceneNames(), (std::vector<std::string>{"BG", "MainMenu"}));
+  ASSERT_EQ(SceneNames(), (std::vector<std::string>{"BG", "MainMenu", "Language"}));
   engine::SceneManager::Get().SetLoadFrames(120);  // the level takes 4 s to reach 0.9
   const engine::Handle<Loading> cover = Loading::instance;
   runner->StartCoroutine(LevelLoad::Run(1, 2));
@@ -112,8 +112,10 @@ TEST_F(SceneFlowTest, TheLevelLoadSequenceCoversTheLoadAndActivatesTheLevelAlone
   engine::SceneManager::LoadScene("BG");
   engine::SceneManager::LoadScene("ChapterSelect", engine::LoadSceneMode::Additive);
   engine::SceneManager::Get().SetLoadFrames(10);
+  GC::levelCompleted = true;  // an earlier win, its stars not yet shown
   runner->StartCoroutine(LevelLoad::Run(1, 2));
   ASSERT_TRUE(Loading::instance) << "the loading screen goes up at once";
+  EXPECT_FALSE(GC::levelCompleted.Get()) << "entering a level ends the earlier win's returning stars";
   t.Step(1);
   float bar = Loading::instance->loadingSlider->value();
   t.Step(9);
@@ -145,7 +147,9 @@ TEST(LoadSceneModeTest, EveryLoadSceneModeChangesTheScenesAsItSays) {
     ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     engine::SceneManager::LoadScene(content::kBootScene);
     w.StepSeconds(5.5);
-    ASSERT_EQ(SceneNames(), (std::vector<std::string>{"BG", "MainMenu"}));
+    ASSERT_EQ(SceneNames(), (std::vector<std::string>{"BG", "MainMenu", "Language"}));
+    engine::SceneManager::UnloadScene("Language");  // the new player closes the language screen
+    w.Step();
     engine::GameObject* caller = c.unloadCaller ? engine::GameObject::Find("MainMenu") : nullptr;
     SceneLoader::instance->LoadScene(c.sceneToLoad, c.additive, c.mode, caller, 0.5f);
     w.StepSeconds(0.4);
