@@ -15,7 +15,8 @@ namespace playtest {
 // only through the controls (PlayerInput). It walks on towards negative x while no enemy is near; it
 // picks the nearest enemy, lines up in depth, closes in, faces it and attacks in punch and kick
 // chains, jump-kicks now and then, blocks some of the attacks aimed at it, and picks up a weapon
-// lying near (while no enemy presses it) and swings it. The same seed and the same game give the same run.
+// lying near (while no enemy presses it) and swings it; it blocks every blow of a boss until the blow
+// has landed, and backs off from a boss that shows the warning of a blow around it. The same seed and the same game give the same run.
 class ScriptedPlayer {
  public:
   static constexpr float kEngageRange = 12;       // enemies nearer than this along x are fought
@@ -36,6 +37,8 @@ class ScriptedPlayer {
 
  private:
   void Choose(const PlayerView& view, PlayerMoves& moves);
+  // Backs off from a boss showing the warning of a blow around it; true while it does.
+  bool KeepAway(const PlayerView& view, PlayerMoves& moves);
   // Steps aside in depth when the hero has been pushing along x without moving.
   void GoAround(const PlayerView& view, PlayerMoves& moves);
   bool Blocking(PlayerMoves& moves);
@@ -63,7 +66,8 @@ class ScriptedPlayer {
   std::vector<std::string> tapped_;  // pressed last frame, let go this frame
   int64_t nextPress_ = 0;            // no button before this frame
   bool blocking_ = false;
-  bool turnedToBlock_ = false;  // turned towards an attacker last frame, the block is to come
+  bool turnedToBlock_ = false;
+  bool bossBlock_ = false;  // the block under way is against a boss's blow  // turned towards an attacker last frame, the block is to come
   int64_t blockUntil_ = 0;
   bool attackSeen_ = false;  // an enemy near was attacking in the last frame
   bool jumpKick_ = false;    // jumped, the kick is still to come
