@@ -55,6 +55,13 @@ float KeepAway(const engine::GameObject& enemy) {
   return axeBoss && axeBoss->isCharging ? Boss1_6::kSlamReach * 1.5f : 0;
 }
 
+// The axe boss with its axe in hand: its blow sticks the axe in the ground, and a stuck axe is the
+// opening.
+bool Guard(const engine::GameObject& enemy) {
+  const auto* axeBoss = enemy.GetComponent<Boss1_6>();
+  return axeBoss && axeBoss->axeInHand && !axeBoss->isCharging;
+}
+
 bool Alive(const engine::GameObject& unit) {
   const auto* health = unit.GetComponent<HealthSystem>();
   return !health || !health->isDead();
@@ -71,7 +78,7 @@ PlayerView PlayerView::Look() {
     const UNITSTATE s = actions ? actions->enemyState : UNITSTATE::IDLE;
     view.enemies.push_back({enemy->transform().position(), actions && Attacking(*actions),
                             Among(s, {UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::STANDUP}),
-                            KeepAway(*enemy), actions && actions->isBossAI});
+                            KeepAway(*enemy), actions && actions->isBossAI, Guard(*enemy)});
   }
   for (const engine::GameObject* object : engine::World::Current().Objects())
     if (object->activeInHierarchy() && !object->transform().parent() &&

@@ -117,10 +117,6 @@ engine::GameObject* BuildAxeBoss() {
   costume.hair = {0.05f, 0.04f, 0.03f, 1};
   EnemyAI* ai = MakeBossBody(*root, kAxeBoss, "Butcher", {1.55f, 6, costume});
   ai->curEnemyType = EnemyActions::AllEnemyTypes::Boss_1_6;
-  ai->bossTraits.noAttackWhileAxeStuck = true;
-  ai->bossTraits.closeAttacksOnlyStuckOrSpinning = true;  // its blows are the script's
-  ai->bossTraits.shrugsOffBlows = true;
-  ai->bossTraits.keepsTacticWhenHit = true;
   ai->walkSpeed = 1.5f;
   ai->AttackList = {AxeBlow()};
   if (auto* chains = root->GetComponent<Combos>()) {

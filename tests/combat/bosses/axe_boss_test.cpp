@@ -85,6 +85,28 @@ TEST_F(AxeBossTest, TheStuckAxeWindowRunsInOrder) {
   EXPECT_TRUE(script->axeInHand);
 }
 
+// Struck again and again while it swings, the boss swings on: its blow lands on the hero in front of
+// it and its axe sticks in the ground.
+TEST_F(AxeBossTest, ItsBlowLandsThroughTheHerosBlowsAndSticksTheAxe) {
+  EnemyAI* boss = EnterBossFight(kAxeBossLevel);
+  ASSERT_NE(boss, nullptr);
+  const Boss1_6* script = boss->GetComponent<Boss1_6>();
+  PlayerCombat* hero = Hero();
+  const engine::Vector3 at = boss->transform().position();
+  hero->transform().SetPosition({at.x + 1.2f, at.y, at.z});
+  boss->SetTriggered();
+  const HealthSystem* heroHp = hero->GetComponent<HealthSystem>();
+  const int before = heroHp->CurrentHp;
+  for (int step = 0; step < 40 && !script->isCharging; ++step) {
+    DamageObject punch(12, &hero->gameObject());
+    boss->Hit(punch);
+    t.StepSeconds(0.15);
+  }
+  EXPECT_TRUE(script->isCharging) << "the axe is stuck";
+  t.StepSeconds(0.2);  // the blow lands as the axe hits the ground
+  EXPECT_EQ(heroHp->CurrentHp, before - script->bossDamage);
+}
+
 // Killed while its axe is stuck, the boss dies once though its death comes twice: its charge is
 // called off, its slam zone stays parked, and the level is won and saved.
 TEST_F(AxeBossTest, ItsDeathEndsTheLevelOnceAndCallsOffItsSlam) {
