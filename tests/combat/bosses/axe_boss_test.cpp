@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "combat/bosses/boss1_6.h"
+#include "combat/bosses/call_player_near.h"
+#include "combat/hero/player_movement.h"
+#include "engine/physics/rigidbody.h"
 #include "combat/bosses/boss_fight.h"
 #include "combat/weapons/area_damage.h"
 #include "core/flow/game_manager.h"
@@ -105,6 +108,42 @@ TEST_F(AxeBossTest, ItsBlowLandsThroughTheHerosBlowsAndSticksTheAxe) {
   EXPECT_TRUE(script->isCharging) << "the axe is stuck";
   t.StepSeconds(0.2);  // the blow lands as the axe hits the ground
   EXPECT_EQ(heroHp->CurrentHp, before - script->bossDamage);
+}
+
+// The boss's entrance walks the hero on towards it, but never for good: a boss behind the hero ends
+// the walk at once, and a hero who cannot get there stops walking after the time-out.
+TEST_F(AxeBossTest, TheEntranceWalkEndsWhenTheBossIsBehindOrAfterItsTimeOut) {
+  struct Case {
+    const char* what;
+    float heroFromBoss;  // along x; the stage runs towards negative x
+    bool pinned;
+    float walkingAt, stoppedBy;  // seconds after the entrance starts
+  };
+  const Case cases[] = {
+      {"boss behind the hero", -6, false, 0, 0.1f},
+      {"hero held back", 10, true, CallPlayerNear::kWalkTimeout - 1, CallPlayerNear::kWalkTimeout + 1},
+  };
+  for (const Case& c : cases) {
+    EnemyAI* boss = EnterBossFight(kAxeBossLevel);
+    ASSERT_NE(boss, nullptr) << c.what;
+    auto* entrance = boss->GetComponent<CallPlayerNear>();
+    PlayerCombat* hero = Hero();
+    auto* walk = hero->GetComponent<PlayerMovement>();
+    const engine::Vector3 at = boss->transform().position();
+    hero->transform().SetPosition({at.x + c.heroFromBoss, at.y, at.z});
+    if (c.pinned) hero->GetComponent<engine::Rigidbody>()->isKinematic = true;
+    boss->autoWalkedToBoss = false;
+    entrance->SetEnabled(false);
+    entrance->SetEnabled(true);  // the entrance starts again
+    t.Step();
+    if (c.walkingAt > 0) {
+      t.StepSeconds(c.walkingAt);
+      EXPECT_TRUE(walk->autoWalkToEnd) << c.what;
+    }
+    t.StepSeconds(c.stoppedBy - c.walkingAt);
+    EXPECT_FALSE(walk->autoWalkToEnd) << c.what;
+    EXPECT_TRUE(boss->autoWalkedToBoss) << c.what;
+  }
 }
 
 // Killed while its axe is stuck, the boss dies once though its death comes twice: its charge is
