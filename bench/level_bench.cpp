@@ -1,5 +1,5 @@
-// Chapter 1, level 3 played by the scripted player headless, from the start-up to the level's win, at
-// full speed (nothing drawn). Reports how many seconds of play run per real second, the busiest frame
+// Chapter 1, level 3 and the axe boss's level (chapter 1, level 6) played by the scripted player
+// headless, from the start-up to the level's win, at full speed (nothing drawn). Reports how many seconds of play run per real second, the busiest frame
 // of the level in play (start-up and level-load frames left out) and of the whole run, and the peak
 // memory of the process.
 #include <benchmark/benchmark.h>
@@ -26,13 +26,13 @@ double PeakMemoryMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
 }
 
-void BM_PlayChapter1Level3ToTheWin(benchmark::State& state) {
+void PlayToTheWin(benchmark::State& state, playtest::LevelChoice level) {
   engine::LogCapture quiet;
   double simulated = 0, real = 0, busiestPlay = 0, busiest = 0;
   int won = 0, runs = 0;
   for (auto _ : state) {
     playtest::PlaytestOptions options;
-    options.level = playtest::LevelChoice{1, 3};
+    options.level = level;
     options.player = true;
     options.screenshots = false;
     options.game.frames = 30 * 600;
@@ -65,6 +65,10 @@ void BM_PlayChapter1Level3ToTheWin(benchmark::State& state) {
   state.counters["peak_memory_mb"] = PeakMemoryMegabytes();
   state.counters["won"] = runs ? static_cast<double>(won) / runs : 0;
 }
+void BM_PlayChapter1Level3ToTheWin(benchmark::State& state) { PlayToTheWin(state, {1, 3}); }
 BENCHMARK(BM_PlayChapter1Level3ToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlayAxeBossLevelToTheWin(benchmark::State& state) { PlayToTheWin(state, {1, 6}); }
+BENCHMARK(BM_PlayAxeBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/store_link_scenes.h"
 #include "content/templates/audio_player_content.h"
+#include "content/templates/boss_content.h"
 #include "content/templates/catalogue_content.h"
 #include "content/templates/dialogs_content.h"
 #include "content/templates/end_screens_content.h"
@@ -45,6 +46,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
     RegisterCatalogue(*catalogue.value);
     for (std::string& e : RegisterHeroTemplates(*catalogue.value, dataDir)) errors.push_back(std::move(e));
     for (std::string& e : RegisterEnemyTemplates(dataDir)) errors.push_back(std::move(e));
+    RegisterBossTemplates();
   } else {
     for (std::string& e : catalogue.errors) errors.push_back(std::move(e));
   }

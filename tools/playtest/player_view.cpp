@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "combat/bosses/boss1_6.h"
 #include "combat/units/direction.h"
 #include "combat/enemies/enemy_actions.h"
 #include "combat/units/health_system.h"
@@ -52,6 +53,19 @@ bool Attacking(const EnemyActions& enemy) {
   return enemy.lastAttack && engine::Time::GameTime() < enemy.lastAttackTime + enemy.lastAttack->duration;
 }
 
+// The axe boss flashes red while its ground slam winds up; the slam covers the ground around it.
+float KeepAway(const engine::GameObject& enemy) {
+  const auto* axeBoss = enemy.GetComponent<Boss1_6>();
+  return axeBoss && axeBoss->isCharging ? Boss1_6::kSlamReach * 1.5f : 0;
+}
+
+// The axe boss with its axe in hand: its blow sticks the axe in the ground, and a stuck axe is the
+// opening.
+bool Guard(const engine::GameObject& enemy) {
+  const auto* axeBoss = enemy.GetComponent<Boss1_6>();
+  return axeBoss && axeBoss->axeInHand && !axeBoss->isCharging;
+}
+
 bool Alive(const engine::GameObject& unit) {
   const auto* health = unit.GetComponent<HealthSystem>();
   return !health || !health->isDead();
@@ -80,7 +94,8 @@ PlayerView PlayerView::Look() {
     const auto* actions = enemy->GetComponent<EnemyActions>();
     const UNITSTATE s = actions ? actions->enemyState : UNITSTATE::IDLE;
     view.enemies.push_back({enemy->transform().position(), actions && Attacking(*actions),
-                            Among(s, {UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::STANDUP})});
+                            Among(s, {UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::STANDUP}),
+                            KeepAway(*enemy), actions && actions->isBossAI, Guard(*enemy)});
   }
   for (const engine::GameObject* object : engine::World::Current().Objects())
     if (object->activeInHierarchy() && !object->transform().parent() &&

@@ -13,6 +13,9 @@ struct SeenEnemy {
   engine::Vector3 position;
   bool attacking = false;  // in the middle of a punch, kick, jump kick, weapon swing or throw
   bool down = false;       // knocked down or getting up: it neither strikes nor blocks
+  float keepAway = 0;      // a boss shows the warning of a blow around it: only this far off is safe
+  bool boss = false;       // its blows are slow and heavy: a block is held until they have landed
+  bool guard = false;      // a boss whose blow is best met with a raised guard, not with blows
 };
 
 // What a player sees of a fight in one frame: read-only, taken from the current world by Look.

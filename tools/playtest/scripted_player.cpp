@@ -20,6 +20,10 @@ constexpr float kTurn = 0.2f;             // stick push that turns the hero on t
 constexpr float kJumpKickChance = 0.12f;  // of an attack being a jump kick
 constexpr float kSwitchChance = 0.3f;     // of the next attack switching between punch and kick
 constexpr float kBlockChance = 0.85f;     // of an attack near the hero being blocked
+constexpr int kBossBlockFrames = 32;      // a boss's slow blow is blocked, and held until it has landed
+constexpr float kGuardRange = 3.5f;       // a boss to meet with a raised guard is guarded against from here
+constexpr int kGuardPatience = 180;       // frames of guarding before pressing on with blows ...
+constexpr int kPressOnFrames = 60;        // ... for this many frames
 constexpr int kGrabTries = 3;             // presses of "Grab" at a pick-up before leaving it
 constexpr float kFetchSafeRange = 3;      // with an enemy this near, only a weapon at hand is taken
 constexpr float kAtHand = 1.2f;           // ... while one nearer than this is taken all the same
@@ -80,6 +84,8 @@ void ScriptedPlayer::Choose(const PlayerView& view, PlayerMoves& moves) {
   const bool attackNear = attacker != view.enemies.end();
   const bool freshAttack = attackNear && !attackSeen_;
   attackSeen_ = attackNear;
+  if (KeepAway(view, moves)) return;
+  if (GuardAgainst(view, moves)) return;
   if (turnedToBlock_) return Block(moves);
   if (Blocking(moves)) return;
   if (const engine::Vector3* pickUp = NearPickUp(view)) return FetchWeapon(view, *pickUp, moves);
@@ -106,6 +112,50 @@ void ScriptedPlayer::GoAround(const PlayerView& view, PlayerMoves& moves) {
   if (frame_ < detourUntil_ && moves.horizontal != 0) moves.vertical = detourVertical_;
 }
 
+bool ScriptedPlayer::KeepAway(const PlayerView& view, PlayerMoves& moves) {
+  const auto warning = std::find_if(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
+    return e.keepAway > 0 && Planar(e.position, view.hero) < e.keepAway;
+  });
+  if (warning == view.enemies.end()) return false;
+  if (blocking_) moves.releases.push_back("Defend");
+  blocking_ = turnedToBlock_ = jumpKick_ = false;
+  // Straight away from it along x (the stick's right goes towards negative x), and in depth when
+  // it stands level with the hero.
+  const engine::Vector3 away = view.hero - warning->position;
+  moves.horizontal = away.x >= 0 ? -1.0f : 1.0f;
+  if (std::fabs(away.x) < 1) moves.vertical = away.z >= 0 ? -1.0f : 1.0f;
+  return true;
+}
+
+bool ScriptedPlayer::GuardAgainst(const PlayerView& view, PlayerMoves& moves) {
+  const auto boss = std::find_if(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
+    return e.guard && Planar(e.position, view.hero) < kGuardRange;
+  });
+  if (boss == view.enemies.end() || frame_ < pressOnUntil_) {
+    guardFrames_ = 0;
+    return false;
+  }
+  // A boss that does not strike at a raised guard is pressed with blows for a while.
+  if (++guardFrames_ > kGuardPatience) {
+    pressOnUntil_ = frame_ + kPressOnFrames;
+    guardFrames_ = 0;
+    return false;
+  }
+  if (blocking_) {
+    blockUntil_ = std::max(blockUntil_, frame_ + 2);
+    return true;
+  }
+  if (!view.heroReady) return true;
+  const bool faceRight = boss->position.x < view.hero.x;
+  if (view.heroFacesRight != faceRight) {
+    moves.horizontal = faceRight ? kTurn : -kTurn;
+    return true;
+  }
+  bossBlock_ = true;
+  Block(moves);
+  return true;
+}
+
 bool ScriptedPlayer::Blocking(PlayerMoves& moves) {
   if (!blocking_) return false;
   if (frame_ < blockUntil_) return true;
@@ -115,7 +165,8 @@ bool ScriptedPlayer::Blocking(PlayerMoves& moves) {
 }
 
 bool ScriptedPlayer::StartBlock(const PlayerView& view, const SeenEnemy& attacker, PlayerMoves& moves) {
-  if (!view.heroReady || random_.Value() >= kBlockChance) return false;
+  if (!view.heroReady || (!attacker.boss && random_.Value() >= kBlockChance)) return false;
+  bossBlock_ = attacker.boss;
   // A block holds only towards the attacker, and the hero cannot turn once it defends.
   const bool faceRight = attacker.position.x < view.hero.x;
   if (view.heroFacesRight == faceRight) {
@@ -131,7 +182,7 @@ void ScriptedPlayer::Block(PlayerMoves& moves) {
   turnedToBlock_ = false;
   moves.presses.push_back("Defend");
   blocking_ = true;
-  blockUntil_ = frame_ + random_.Range(8, 21);
+  blockUntil_ = frame_ + (bossBlock_ ? kBossBlockFrames : random_.Range(8, 21));
 }
 
 bool ScriptedPlayer::JumpKick(const PlayerView& view, PlayerMoves& moves) {

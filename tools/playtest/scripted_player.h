@@ -16,8 +16,10 @@ namespace playtest {
 // picks the nearest enemy, lines up in depth, closes in, faces it and attacks in punch and kick
 // chains, jump-kicks now and then, blocks some of the attacks aimed at it, and picks up a weapon
 // lying near (while no enemy presses it) and swings it; down and offered a revive, it clicks the
-// revive screen's video button. A story dialog it reads line by line, tapping on after each. The same
-// seed and the same game give the same run.
+// revive screen's video button. A story dialog it reads line by line, tapping on after each. It blocks
+// every blow of a boss until the blow has landed, holds its guard up against a boss whose blow opens
+// it to attack (the axe boss with its axe in hand) and backs off from a boss that shows the warning of
+// a blow around it. The same seed and the same game give the same run.
 class ScriptedPlayer {
  public:
   static constexpr float kEngageRange = 12;       // enemies nearer than this along x are fought
@@ -38,6 +40,10 @@ class ScriptedPlayer {
 
  private:
   void Choose(const PlayerView& view, PlayerMoves& moves);
+  // Backs off from a boss showing the warning of a blow around it; true while it does.
+  bool KeepAway(const PlayerView& view, PlayerMoves& moves);
+  // Faces a near boss whose blow is best met with a raised guard and holds the block; true while it does.
+  bool GuardAgainst(const PlayerView& view, PlayerMoves& moves);
   // Steps aside in depth when the hero has been pushing along x without moving.
   void GoAround(const PlayerView& view, PlayerMoves& moves);
   bool Blocking(PlayerMoves& moves);
@@ -66,7 +72,10 @@ class ScriptedPlayer {
   int readFrames_ = 0;                // frames the current story line has been read
   int64_t nextPress_ = 0;            // no button before this frame
   bool blocking_ = false;
-  bool turnedToBlock_ = false;  // turned towards an attacker last frame, the block is to come
+  bool turnedToBlock_ = false;
+  bool bossBlock_ = false;  // the block under way is against a boss's blow
+  int guardFrames_ = 0;       // frames guarding against a boss in a row
+  int64_t pressOnUntil_ = 0;  // no guarding against a boss before this frame  // turned towards an attacker last frame, the block is to come
   int64_t blockUntil_ = 0;
   bool attackSeen_ = false;  // an enemy near was attacking in the last frame
   bool jumpKick_ = false;    // jumped, the kick is still to come

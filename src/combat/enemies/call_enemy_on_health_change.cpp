@@ -27,7 +27,8 @@ void CallEnemyOnHealthChange::Start() {
 void CallEnemyOnHealthChange::Update() {
   if (!enemiesCalled) {
     const HealthSystem* health = healthSys.Get();
-    if (health && health->CurrentHp <= callEnemiesAtHealth) CallEnemies();
+    // A boss struck dead from above the threshold calls nobody.
+    if (health && health->CurrentHp <= callEnemiesAtHealth && !health->isDead()) CallEnemies();
     return;
   }
   if (waiting) Wait();

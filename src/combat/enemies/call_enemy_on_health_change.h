@@ -13,7 +13,8 @@ class GameObject;
 class HealthSystem;
 
 // On a boss: once its hit points fall to callEnemiesAtHealth, the enemies it holds back join the
-// fight and the boss steps back to waitingpos, where it waits until every one of them is gone.
+// fight and the boss steps back to waitingpos, where it waits until every one of them is gone. A boss
+// that dies calls nobody.
 class CallEnemyOnHealthChange : public engine::Component {
  public:
   engine::Handle<HealthSystem> healthSys;

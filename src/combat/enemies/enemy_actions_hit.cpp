@@ -42,7 +42,10 @@ void EnemyActions::ShowHitEffectAtPosition(engine::Vector3 position) {
 void EnemyActions::Hit(DamageObject& d) {
   if (isInvincible || !Contains(HitableStates, enemyState)) return;
   TakeBackCutThrow();
-  lastAttack.reset();
+  // A boss that shrugs off blows swings on through them: its blow still lands and ends on time.
+  const bool swingsOn = bossTraits.shrugsOffBlows && enemyState == UNITSTATE::ATTACK && lastAttack;
+  const float swingLeft = swingsOn ? std::max(0.0f, lastAttackTime + lastAttack->duration - Now()) : 0;
+  if (!swingsOn) lastAttack.reset();
   lastAttackTime = Now();
   damageCounter += 1;
   if (!isBossAI && currentWeapon && !currentWeapon->weaponName.empty()) {
@@ -93,7 +96,7 @@ void EnemyActions::Hit(DamageObject& d) {
   }
   TurnToDir(KnockdownFlight::SideOf(d.inflictor, transform().position().x));
   if (bossTraits.shrugsOffBlows) {
-    Invoke("Ready", hitRecoveryTime);
+    Invoke("Ready", swingsOn ? swingLeft : hitRecoveryTime);
     return;
   }
   if (d.knockDown) {

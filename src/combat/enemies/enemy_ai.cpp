@@ -274,7 +274,8 @@ void EnemyAI::AttackInRange() {
   if (Now() - lastAttackTime > attackInterval) {
     const bool named = currentWeapon && !currentWeapon->weaponName.empty();
     ATTACK(named, named ? currentWeapon->damageObject.animTrigger : "");
-  } else if (isBossAI) {
+  } else if (isBossAI && enemyState != UNITSTATE::ATTACK) {
+    // Between blows a boss stands ready; a blow under way ends by itself.
     Ready();
   }
 }

@@ -101,6 +101,7 @@ void EnemySpawner::Configure(EnemyAI& ai) const {
   ai.SetEnemyTactic(SpawnedTactic(tactic));
   if (Attack_Defense) ai.defendChance = static_cast<float>(*Attack_Defense);
   ai.maxNumOfCoinsRewarded = maxCoinsRewards;
+  if (lockCameraPos) ai.lockCameraPos = *lockCameraPos;
   if (HealthSystem* hp = ai.GetComponent<HealthSystem>()) hp->MaxHp = hp->CurrentHp = health;
   const bool staticPickup = Listed(staticPickupObjects, enemy);
   ai.canKick = canKick;

@@ -55,6 +55,7 @@ class EnemySpawner : public engine::Component {
   bool canRun = false;
   bool canPunch = false, canKick = false, canGrab = false;
   BossTraits bossTraits;
+  std::optional<engine::Vector3> lockCameraPos;  // a boss's: where the camera stops for its fight
   std::optional<engine::Vector3> walkTo;  // where the enemy walks when its wave starts (a LerpObject)
   // When set, the enemy joins this boss's summons instead of a wave.
   engine::Handle<CallEnemyOnHealthChange> callEnemy;

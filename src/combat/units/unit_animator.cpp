@@ -28,6 +28,9 @@ void UnitAnimator::RegisterMethods(engine::MethodTable& m) {
   m.Add("SlowMo", &UnitAnimator::SlowMo);
   m.Add("SpawnProjectile", &UnitAnimator::SpawnProjectile);
   m.Add("ThrowWeapon", &UnitAnimator::ThrowWeapon);
+  m.Add("ShowAxeBossTimer", &UnitAnimator::ShowAxeBossTimer);
+  m.Add("SpawnStuckEffect", &UnitAnimator::SpawnStuckEffect);
+  m.Add("SpawnAxeStuckEffect", &UnitAnimator::SpawnAxeStuckEffect);
   m.AddRoutine("FlickerCoroutine", &UnitAnimator::FlickerCoroutine);
 }
 
@@ -50,6 +53,18 @@ void UnitAnimator::Start() {
 engine::GameObject* UnitAnimator::Unit() const {
   engine::Transform* parent = transform().parent();
   return parent ? &parent->gameObject() : nullptr;
+}
+
+void UnitAnimator::ShowAxeBossTimer() {
+  if (engine::GameObject* unit = Unit()) unit->SendMessage("ShowTimer");
+}
+
+void UnitAnimator::SpawnStuckEffect() {
+  if (engine::GameObject* unit = Unit()) unit->SendMessage("SpawnEffectInvoke");
+}
+
+void UnitAnimator::SpawnAxeStuckEffect() {
+  if (engine::GameObject* unit = Unit()) unit->SendMessage("SpawnStuckEffect");
 }
 
 void UnitAnimator::SetAnimatorTrigger(const std::string& name) {

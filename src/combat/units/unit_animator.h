@@ -57,6 +57,11 @@ class UnitAnimator : public engine::Component {
   void SlowMo(float speed);
   // Launches the named projectile template from the weapon bone.
   void SpawnProjectile(std::string name);
+  // The axe boss's blow: the charge window opens ("ShowTimer" on the unit), the stuck axe raises
+  // dust ("SpawnEffectInvoke"), the body's stuck-axe hook ("SpawnStuckEffect").
+  void ShowAxeBossTimer();
+  void SpawnStuckEffect();
+  void SpawnAxeStuckEffect();
 
   // Step routines.
   engine::Routine PushRoutine(float force);

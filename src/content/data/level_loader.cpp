@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/data/boss_names.h"
 #include "content/data/catalogue_loader.h"
 #include "content/data/enemy_names.h"
 #include "content/data/level_objects_loader.h"
@@ -128,6 +129,7 @@ bool ReadSummons(DataReader& r, SummonsDef& out) {
 bool ReadSpawner(DataReader& r, SpawnerDef& out) {
   static const std::vector<std::string_view> enemies = [] {
     std::vector<std::string_view> names(kEnemyNames.begin(), kEnemyNames.end());
+    names.insert(names.end(), kBossNames.begin(), kBossNames.end());
     names.push_back(kRandomEnemy);
     return names;
   }();

@@ -13,6 +13,7 @@
 #include "combat/hero/player_spawn_point.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/walkable_area.h"
+#include "content/data/boss_names.h"
 #include "content/data/enemy_names.h"
 #include "content/scenes/developer_panel.h"
 #include "content/sandbox/fight_rig.h"
@@ -158,6 +159,10 @@ std::string SpawnedCharacter(const std::string& enemy) {
 
 std::vector<GameObject*> CreateSpawners(const SpawnerDef& def, int waveNumber);
 
+bool IsBoss(std::string_view enemy) {
+  return std::find(kBossNames.begin(), kBossNames.end(), enemy) != kBossNames.end();
+}
+
 // The inactive spawners of a boss's summons; the boss's spawner starts them.
 EnemySpawner::Summons HeldBackSpawners(const SummonsDef& def) {
   EnemySpawner::Summons summons;
@@ -249,8 +254,12 @@ void CreateWaves(const LevelDef& level) {
     const bool last = w + 1 == level.waves.size();
     wave.AreaCollider = CreateWaveBox(def, last, level.bounds, level.floor.box.max().y);
   }
+  // The boss stops the camera where the arena says.
+  const std::optional<Vector3> lock = level.bossArena ? level.bossArena->cameraLock : std::nullopt;
   for (size_t w = 0; w < level.waves.size(); ++w)
-    for (const SpawnerDef& def : level.waves[w].spawners) CreateSpawners(def, static_cast<int>(w));
+    for (const SpawnerDef& def : level.waves[w].spawners)
+      for (GameObject* object : CreateSpawners(def, static_cast<int>(w)))
+        if (lock && IsBoss(def.enemy)) object->GetComponent<EnemySpawner>()->lockCameraPos = lock;
 }
 
 // "Level_" + digits + "_" + digits + ".json".

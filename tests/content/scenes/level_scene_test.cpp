@@ -443,4 +443,16 @@ TEST_F(LevelWithSummonsTest, AHurtBossCallsTheEnemiesItHeldBackAndStepsBackToWai
   EXPECT_TRUE(boss->waiting) << "until the called are gone";
 }
 
+TEST_F(LevelWithSummonsTest, ABossStruckDeadFromAboveTheThresholdCallsNobody) {
+  auto* boss = engine::World::Current().FindObjectOfType<CallEnemyOnHealthChange>();
+  ASSERT_NE(boss, nullptr);
+  GameObject* called = boss->enemies.front().Get();
+  ASSERT_NE(called, nullptr);
+  HealthSystem* health = boss->GetComponent<HealthSystem>();
+  health->SubstractHealth(health->CurrentHp);
+  t.StepSeconds(1);
+  EXPECT_FALSE(boss->enemiesCalled);
+  EXPECT_FALSE(called->activeSelf());
+}
+
 }  // namespace

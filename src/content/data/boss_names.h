@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace content {
+
+// The bosses a level may place; like the enemies, their templates are "Enemies/" + name. They are
+// never drawn for a random spawner.
+inline constexpr std::array<std::string_view, 1> kBossNames = {"Boss_1_6"};
+
+inline constexpr std::string_view kAxeBoss = "Boss_1_6";
+
+}  // namespace content

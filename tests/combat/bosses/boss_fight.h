@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "combat/enemies/enemy_ai.h"
+#include "combat/enemies/enemy_manager.h"
+#include "combat/enemies/enemy_wave_system.h"
+#include "combat/units/health_system.h"
+#include "content/scenes/shipped_level_fixture.h"
+#include "engine/core/game_object.h"
+
+namespace boss_test {
+
+// A shipped boss level entered as the game enters it, played up to the boss: the enemies of the
+// waves before it are struck down (their hit points taken) and the hero walks through each gate
+// they leave open, until the boss is out.
+class BossFight : public content_testing::ShippedLevelTest {
+ protected:
+  // The boss once it is out, or nullptr when it never comes within a minute.
+  EnemyAI* EnterBossFight(const std::string& level) {
+    Enter(level);
+    for (int second = 0; second < 60; ++second) {
+      if (EnemyAI* boss = ActiveBoss()) return boss;
+      StrikeDownActiveEnemies();
+      t.StepSeconds(1);
+      WalkThroughOpenGate();
+    }
+    return nullptr;
+  }
+  EnemyAI* ActiveBoss() const {
+    for (const auto& handle : *EnemyManager::enemyList)
+      if (engine::GameObject* o = handle.Get(); o && o->activeInHierarchy())
+        if (auto* ai = o->GetComponent<EnemyAI>(); ai && ai->isBossAI) return ai;
+    return nullptr;
+  }
+  void StrikeDownActiveEnemies() const {
+    for (const auto& handle : *EnemyManager::enemyList)
+      if (engine::GameObject* o = handle.Get(); o && o->activeInHierarchy())
+        if (auto* hp = o->GetComponent<HealthSystem>(); hp && hp->CurrentHp > 0) hp->SubstractHealth(hp->CurrentHp);
+  }
+  // The gate of the wave just cleared lets the hero on into the next one.
+  void WalkThroughOpenGate() const {
+    const EnemyWaveSystem* waves = EnemyWaveSystem::ins.Get();
+    PlayerCombat* hero = Hero();
+    if (!waves || !hero || waves->waveInPlay() || waves->currentWave == 0) return;
+    const auto& cleared = waves->EnemyWaves[static_cast<size_t>(waves->currentWave - 1)];
+    if (const engine::GameObject* gate = cleared.AreaCollider.Get()) {
+      const engine::Vector3 at = gate->transform().position();
+      hero->transform().SetPosition({at.x, 0, 0});
+    }
+  }
+};
+
+}  // namespace boss_test
