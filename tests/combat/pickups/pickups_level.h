@@ -13,6 +13,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/scene/scene_manager.h"
+#include "screens/hub/ui_manager.h"
+#include "screens/power_up/initial_power_up.h"
 #include "support/test_world.h"
 
 namespace pickups_test {
@@ -25,9 +27,11 @@ class PickupsLevelTest : public testing::Test {
     engine::BulletPhysicsWorld::Install(t.world());
     EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     EXPECT_TRUE(engine::SceneManager::LoadScene("Level_1_1"));
-    t.Step();
+    // The level-start panel starts play on its own after a second of slowed game time, when the
+    // first wave comes out; the fight it would let begin half a second later is called off.
+    t.StepSeconds(1.9);
+    UIManager::instance->PowerUpUI()->CancelInvoke("GameStarted");
     GameManager::instance->gameStarted = false;
-    t.StepSeconds(1.2);
     hero = engine::GameObject::FindWithTag("Player");
   }
 

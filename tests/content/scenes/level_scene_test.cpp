@@ -334,7 +334,7 @@ class LevelWithWalksTest : public LevelSceneTest {
 };
 
 TEST_F(LevelWithWalksTest, AnEnemyToldToWalkOnReachesItsPlaceTwoSecondsAfterItsWaveStarts) {
-  t.StepSeconds(1.1);  // the first wave is out
+  t.StepSeconds(1.8);  // the first wave is out (the level opens slowed under the power-up offer)
   std::vector<EnemyAI*> walkers;
   for (const auto& handle : *EnemyManager::enemyList)
     if (GameObject* o = handle.Get(); o && o->activeInHierarchy()) walkers.push_back(o->GetComponent<EnemyAI>());
@@ -372,7 +372,7 @@ class LevelWithSummonsTest : public LevelSceneTest {
                      "summons": {"atHealth": 50, "waitAt": [-7, 0, 0],
                                  "spawners": [{"enemy": "Character_PunkGuy", "positions": [[-6, 0, 2]]}]}}, )");
     EnterLevel(text);
-    t.StepSeconds(1.5);
+    t.StepSeconds(2.5);  // the power-up offer has started play and the first wave is out
   }
 };
 

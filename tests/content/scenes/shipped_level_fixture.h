@@ -39,10 +39,11 @@ class ShippedLevelTest : public testing::Test {
     SceneLoader::instance->loadOnStart = false;
     t.Step();
   }
-  // Loads the level scene and plays until its first wave is out (a second after the start).
+  // Loads the level scene and plays until its first wave is out (a second of game time after the
+  // start, which opens slowed under the power-up offer).
   void Enter(const std::string& level) {
     ASSERT_TRUE(engine::SceneManager::LoadScene(level));
-    t.StepSeconds(1.5);
+    t.StepSeconds(2.5);
   }
   // The first enemy of the wave in play.
   EnemyAI* FirstEnemy() const {
