@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "combat/arena.h"
 #include "combat/units/health_system.h"
 #include "engine/core/clock.h"
 #include "engine/input/scripted_input.h"
+#include "support/golden_hash.h"
 
 namespace combat_test {
 namespace {
@@ -47,17 +47,16 @@ constexpr const char* kFight = R"(
 701 release J
 )";
 
-void Mix(uint64_t& h, uint64_t v) { h = (h ^ v) * 1099511628211ull; }
-void MixFloat(uint64_t& h, float f) {
-  Mix(h, static_cast<uint64_t>(static_cast<int64_t>(std::lround(f * 1000))));
-}
+// The end state of the fight below as the game plays it today. Fight behaviour changes it; see the
+// failure message for how to store the new value.
+constexpr uint64_t kGoldenFightHash = 0x7b8a2c1425a020a2ull;
 
 uint64_t Fight(const std::string& script) {
   Arena arena(7);
   arena.SpawnHero();
   SandboxTarget* target = arena.SpawnTarget({-2.5f, 0, 0}, 200);
   EXPECT_TRUE(arena.script().Load(script));
-  uint64_t h = 1469598103934665603ull;
+  testing_support::GoldenHash h;
   const int frames = static_cast<int>(20.0f / Arena::kFrame);
   for (int i = 0; i < frames; ++i) {
     arena.Step();
@@ -67,27 +66,29 @@ uint64_t Fight(const std::string& script) {
     }
     if (i % 25 == 0) {
       const engine::Vector3 p = arena.hero().transform().position();
-      MixFloat(h, p.x);
-      MixFloat(h, p.y);
-      MixFloat(h, p.z);
-      MixFloat(h, target->transform().position().x);
-      Mix(h, static_cast<uint64_t>(arena.hero().GetComponent<HealthSystem>()->CurrentHp));
-      Mix(h, static_cast<uint64_t>(target->GetComponent<HealthSystem>()->CurrentHp));
-      Mix(h, static_cast<uint64_t>(arena.hero().GetComponent<UnitState>()->currentState));
-      MixFloat(h, arena.combat().rage);
+      h.MixFloat(p.x);
+      h.MixFloat(p.y);
+      h.MixFloat(p.z);
+      h.MixFloat(target->transform().position().x);
+      h.Mix(arena.hero().GetComponent<HealthSystem>()->CurrentHp);
+      h.Mix(target->GetComponent<HealthSystem>()->CurrentHp);
+      h.Mix(static_cast<int>(arena.hero().GetComponent<UnitState>()->currentState));
+      h.MixFloat(arena.combat().rage);
     }
   }
-  Mix(h, target->damageTaken.size());
+  h.Mix(static_cast<uint64_t>(target->damageTaken.size()));
   EXPECT_FALSE(target->damageTaken.empty());
-  return h;
+  return h.value();
 }
 
-TEST(GoldenFight, TheSameScriptedFightEndsInTheSameStateEveryRun) {
+TEST(GoldenFight, TheScriptedFightEndsInTheStoredState) {
   const uint64_t first = Fight(kFight);
-  EXPECT_EQ(Fight(kFight), first);
+  EXPECT_EQ(first, kGoldenFightHash) << testing_support::GoldenMismatch(
+      "The golden fight", first, "kGoldenFightHash", "tests/combat/golden_fight_test.cpp");
+  EXPECT_EQ(Fight(kFight), first) << "a second run in the same process";
   std::string changed = kFight;
   changed += "800 press K\n801 release K\n";
-  EXPECT_NE(Fight(changed), first);
+  EXPECT_NE(Fight(changed), first) << "one more kick shows";
 }
 
 }  // namespace

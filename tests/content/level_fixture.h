@@ -1,6 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include "content/content.h"
 #include "content/data/level_loader.h"
+#include "content/level_start.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/bullet_physics_world.h"
+#include "engine/scene/scene_manager.h"
+#include "support/test_world.h"
 
 namespace content_testing {
 
@@ -42,6 +50,19 @@ inline constexpr const char* kLevelText = R"({
   "trainingDummies": [[-22, 0, -3]],
   "healthPickups": [{"position": [-9, 0, 3], "restoreHP": 30}]
 })";
+
+// Builds a shipped level (scene "Level_C_L") the way the game does: real physics, every piece of the
+// game's content registered, the level's scene loaded and played past its start offer. Returns its
+// hero, or nullptr with a test failure.
+inline engine::GameObject* LoadShippedLevel(testing_support::TestWorld& t, const char* scene) {
+  engine::BulletPhysicsWorld::Install(t.world());
+  EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
+  EXPECT_TRUE(engine::SceneManager::LoadScene(scene)) << scene;
+  PlayPastTheStartOffer(t);
+  engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
+  EXPECT_NE(hero, nullptr) << scene;
+  return hero;
+}
 
 // The pick-up templates the fixture may refer to.
 inline content::LevelRefs FixtureRefs() { return {{"PickupKnife01", "PickupPan"}}; }

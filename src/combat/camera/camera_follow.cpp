@@ -43,6 +43,8 @@ void CameraFollow::Update() {
   p.z = engine::Mathf::Clamp(p.z, -100.0f, 10.8f);
   // Limits given the wrong way round still hold the rig between them.
   p.x = engine::Mathf::Clamp(p.x, std::min(MaxRight, MinLeft), std::max(MaxRight, MinLeft));
+  const float middle = MiddlePosition.x;
+  p.x = engine::Mathf::Clamp(p.x, middle - keepInFrameDistance, middle + keepInFrameDistance);
   transform().SetPosition(p + AdditionalOffset);
   transform().SetRotation(engine::Quaternion(0, 180, viewAngle, 0).normalized());
 }

@@ -12,7 +12,8 @@ class GameObject;
 }  // namespace engine
 
 // The level's camera rig: follows the hero (every object tagged "Player") with damped motion,
-// stays between the stage's x limits, and can be locked at a spot for good.
+// stays between the stage's x limits as long as the hero stays in frame, and can be locked at a
+// spot for good.
 class CameraFollow : public engine::Component {
  public:
   static inline engine::Handle<CameraFollow> instance;
@@ -27,6 +28,9 @@ class CameraFollow : public engine::Component {
   float DampX = 3, DampY = 2, DampZ = 3;  // follow rates per second
   // The stage runs towards negative x, so MaxRight is the smaller limit and MinLeft the larger.
   float MinLeft = 100, MaxRight = -100;
+  // The farthest along x the followed point may be from the rig; the limits give way to it, so a
+  // hero knocked back past the stage's start or walking off at its end stays in frame.
+  float keepInFrameDistance = 3;
   engine::Handle<engine::BoxCollider> CurrentAreaCollider;
   bool UseWaveAreaCollider = false;
   float AreaColliderViewOffset = 0;

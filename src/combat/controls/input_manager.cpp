@@ -1,15 +1,20 @@
 #include "combat/controls/input_manager.h"
 
 #include "combat/units/hero_motion.h"
+#include "core/developer/developer_mode.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/input_system.h"
 
 void InputManager::Awake() {
   instance = this;
   // A level's hub starts with nothing held: a Defend held as the last level ended was let go with it.
   defendKeyDown = false;
   inputType = useKeyboardPath ? INPUTTYPE::KEYBOARD : INPUTTYPE::TOUCHSCREEN;
+  // In developer mode W, A, S and D are developer keys, so only the arrow keys walk.
+  if (auto* input = engine::World::Current().Service<engine::InputSystem>())
+    input->SetLettersMove(!DeveloperMode::enabled());
 }
 
 void InputManager::Update() {

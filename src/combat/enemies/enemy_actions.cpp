@@ -183,6 +183,12 @@ bool EnemyActions::TrackGround() {
   const bool hit = IsGrounded();
   isGrounded = hit;
   if (!hit && jumped) leftGround_ = true;
+  // A jump stopped before take-off (a hit, a knockdown) never lands; without this the unit would
+  // stay jumped, never to walk or attack again.
+  if (hit && jumped && !leftGround_ && !IsRoutineRunning(jump_)) {
+    jumped = false;
+    AnimBool("Jump", false);
+  }
   // The landing counts only once the body has been in the air, so the take-off does not end the jump.
   if (hit && jumped && leftGround_) {
     Invoke("JumpKick", 0.5f);
@@ -211,7 +217,7 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin, bool useFa
         Now() > jumpTime + static_cast<float>(jumpInterval) && distance > 2.5f && distance < 2.7f &&
         std::abs(distanceToTarget.z) < 0.5f && !inChapter0) {
       jumpInterval = 20;
-      StartCoroutine(JumpSequence(3, 6), "JumpSequence");
+      jump_ = StartCoroutine(JumpSequence(3, 6), "JumpSequence");
       AnimReset("Grab");
       return;
     }

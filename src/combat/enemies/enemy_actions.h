@@ -283,6 +283,7 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject>, 
 
   bool unitStarted_ = false;
   bool leftGround_ = false;  // the jump's body has been seen in the air
+  engine::RoutineHandle jump_;  // the jump under way
 
  private:
   std::shared_ptr<Weapon> pendingThrow_;  // let go of by a throw whose projectile has not appeared yet

@@ -141,7 +141,6 @@ engine::Routine EnemyWaveSystem::LevelComplete() {
   if (UIManager* hub = UIManager::instance.Get()) hub->DisableAllScreens();
   gameObject().SetActive(false);
   if (auto* walker = engine::World::Current().FindObjectOfType<HeroMotion>()) walker->StartAutoWalk();
-  if (auto* follow = engine::World::Current().FindObjectOfType<CameraFollow>()) follow->SetEnabled(false);
   Invoke("ShowWin", 2);
 }
 

@@ -99,8 +99,6 @@ void PlayerMovement::FixedUpdate() {
 }
 
 void PlayerMovement::GroundMove() {
-  if (player && player->developerMode && engine::Input::GetKeyDown(engine::Key::Digit9))
-    autoWalkToEnd = !autoWalkToEnd;
   if (State() != UNITSTATE::IDLE) return;
   const engine::Vector3 v = rb->velocity();
   const float gdt = engine::Physics::gravity().y * engine::Time::FixedDeltaTime();

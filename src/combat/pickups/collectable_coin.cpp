@@ -16,6 +16,8 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "screens/hub/ui_game.h"
+#include "screens/hub/ui_manager.h"
 
 namespace {
 using Type = CollectableCoin::collectableTypes;
@@ -151,11 +153,14 @@ engine::Routine CollectableCoin::Fly() {
     engine::Destroy(&gameObject());
     co_return;
   }
-  // The HUD's fly-to-counter effect takes over from here once the level's interface shows it.
+  // The HUD shows the flight to its counter; the pick-up itself goes at once.
+  UIGame* hud = UIManager::instance ? UIManager::instance->GameUI() : nullptr;
   if (type == Type::GEM) {
+    if (hud) hud->TriggerGemEffect(transform().position());
     engine::Destroy(&gameObject());
     co_return;
   }
+  if (hud) hud->TriggerCoinEffect(transform().position());
   ResetObj();
   gameObject().SetActive(false);
 }

@@ -120,6 +120,29 @@ FigurePose KnockedDown(float t) { return Fall(t, 0.35f); }
 
 FigurePose Death(float t) { return Fall(t, 0.6f); }
 
+// On the back where a fall ended: the limbs bounce once on landing and settle.
+FigurePose Lying(float t) {
+  FigurePose p;
+  p.lay = 90;
+  p.armSpread[0] = p.armSpread[1] = Keys(t, {{0, 70}, {0.3f, 85}, {1, 75}});
+  p.hip[0] = Keys(t, {{0, 10}, {0.3f, 30}, {1, 15}});
+  p.knee[0] = Keys(t, {{0, 20}, {0.3f, 50}, {1, 30}});
+  p.head = Keys(t, {{0, -10}, {0.3f, -30}, {1, -15}});
+  return p;
+}
+
+// From lying on the back up to standing: sit up, draw the knees in, rise.
+FigurePose StandUp(float t) {
+  FigurePose p;
+  p.lay = Keys(t, {{0, 90}, {0.45f, 30}, {1, 0}});
+  p.lean = Keys(t, {{0, 0}, {0.45f, 35}, {1, 0}});
+  p.hip[0] = p.hip[1] = Keys(t, {{0, 15}, {0.45f, 85}, {1, 0}});
+  p.knee[0] = p.knee[1] = Keys(t, {{0, 30}, {0.45f, 110}, {1, 0}});
+  p.shoulder[0] = p.shoulder[1] = Keys(t, {{0, 10}, {0.45f, 45}, {1, 4}});
+  p.elbow[0] = p.elbow[1] = Keys(t, {{0, 10}, {0.45f, 60}, {1, 12}});
+  return p;
+}
+
 FigurePose Grab(float t) {
   FigurePose p;
   const float squeeze = std::sin(2 * Mathf::PI * t);
@@ -164,6 +187,8 @@ constexpr MoveEntry kMoves[] = {
     {FigureMove::Kick, "Kick", Kick, false},
     {FigureMove::Hit, "Hit", Hit, false},
     {FigureMove::KnockedDown, "KnockedDown", KnockedDown, false},
+    {FigureMove::Lying, "Lying", Lying, false},
+    {FigureMove::StandUp, "StandUp", StandUp, false},
     {FigureMove::Grab, "Grab", Grab, true},
     {FigureMove::Throw, "Throw", Throw, false},
     {FigureMove::WeaponSwing, "WeaponSwing", WeaponSwing, false},
@@ -177,10 +202,13 @@ bool Has(const std::string& lower, std::string_view word) { return lower.find(wo
 FigureMove FigureMoves::MoveFor(std::string_view state) {
   std::string s(state);
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  // Order matters: "JumpKick" kicks, "KnockDown" is not "Down" of something else, "Hit" is last of the hurts.
+  // Order matters: "JumpKick" kicks, "KnockDown" is not "Down" of something else, a knockdown falls
+  // only in its first state, "Hit" is last of the hurts.
   static const std::pair<std::string_view, FigureMove> kWords[] = {
       {"death", FigureMove::Death},        {"dead", FigureMove::Death},
-      {"die", FigureMove::Death},          {"knock", FigureMove::KnockedDown},
+      {"die", FigureMove::Death},          {"knockdown_down", FigureMove::Lying},
+      {"knockdown_end", FigureMove::Lying}, {"groundhit", FigureMove::Lying},
+      {"standup", FigureMove::StandUp},    {"knock", FigureMove::KnockedDown},
       {"down", FigureMove::KnockedDown},   {"grab", FigureMove::Grab},
       {"throw", FigureMove::Throw},        {"swing", FigureMove::WeaponSwing},
       {"weapon", FigureMove::WeaponSwing}, {"kick", FigureMove::Kick},

@@ -12,6 +12,8 @@ enum class FigureMove {
   Kick,
   Hit,
   KnockedDown,
+  Lying,
+  StandUp,
   Grab,
   Throw,
   WeaponSwing,
@@ -22,13 +24,15 @@ enum class FigureMove {
 // state shows. Register hands every move to the engine's FigurePoses under its name.
 class FigureMoves {
  public:
-  static constexpr FigureMove kAll[] = {FigureMove::Idle,  FigureMove::Walk,        FigureMove::Run,
-                                        FigureMove::Jump,  FigureMove::Punch,       FigureMove::Kick,
-                                        FigureMove::Hit,   FigureMove::KnockedDown, FigureMove::Grab,
-                                        FigureMove::Throw, FigureMove::WeaponSwing, FigureMove::Death};
+  static constexpr FigureMove kAll[] = {
+      FigureMove::Idle,  FigureMove::Walk,    FigureMove::Run,   FigureMove::Jump,
+      FigureMove::Punch, FigureMove::Kick,    FigureMove::Hit,   FigureMove::KnockedDown,
+      FigureMove::Lying, FigureMove::StandUp, FigureMove::Grab,  FigureMove::Throw,
+      FigureMove::WeaponSwing, FigureMove::Death};
 
   // The move shown for an animation state name: matched by words in it ("Punch1" is Punch,
-  // "KnockDown_Up" is KnockedDown); unknown names are Idle.
+  // "KnockDown_Up" is KnockedDown, the later knockdown states and "GroundHit" are Lying); unknown
+  // names are Idle.
   static FigureMove MoveFor(std::string_view state);
   // The move's name, as registered with FigurePoses ("Punch", "KnockedDown").
   static std::string_view Name(FigureMove move);

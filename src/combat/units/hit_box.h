@@ -18,6 +18,7 @@ struct HitBox {
   engine::Vector3 halfExtents;
 
   static HitBox For(engine::Vector3 attacker, DIRECTION facing, const DamageObject& attack, float hitZRange);
-  // Every collider of the layers in the mask that overlaps the box.
+  // Every collider of the layers in the mask that overlaps the box and whose object stands within the
+  // box's depth (less than hitZRange / 2 off the attacker's lane).
   std::vector<engine::Collider*> Overlaps(int layerMask) const;
 };

@@ -14,6 +14,7 @@
 #include "combat/units/physics_layers.h"
 #include "combat/units/walkable_area.h"
 #include "content/data/enemy_names.h"
+#include "content/scenes/developer_panel.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/scenes/level_objects.h"
 #include "content/templates/catalogue_content.h"
@@ -42,7 +43,9 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kGateThickness = 2;  // thick enough that no shove squeezes a unit through
-constexpr engine::Color kGateColor{0.95f, 0.75f, 0.2f, 0.35f};
+constexpr float kGateEdgeWidth = 0.12f;
+constexpr float kGateEdgeHeight = 0.03f;
+constexpr engine::Color kGateEdgeColor{0.95f, 0.75f, 0.2f, 0.8f};
 
 GameObject* CreateSolid(const SolidDef& solid, int layer) {
   GameObject* object = GameObject::Create(solid.name);
@@ -191,10 +194,11 @@ std::vector<GameObject*> CreateSpawners(const SpawnerDef& def, int waveNumber) {
   return created;
 }
 
-// A wave's box: a see-through barrier across the street at the far end of its area, which keeps the
+// A wave's box: an unseen barrier across the street at the far end of its area, which keeps the
 // fight in the area until the wave is cleared and then turns into the invisible gate to the next
-// wave. The last wave has no way on to bar, so its box only marks the area.
-GameObject* CreateWaveBox(const WaveDef& def, bool last, const LevelBox& bounds) {
+// wave; while it bars the way a thin line on the floor shows where. The last wave has no way on to
+// bar, so its box only marks the area.
+GameObject* CreateWaveBox(const WaveDef& def, bool last, const LevelBox& bounds, float floorTop) {
   GameObject* box = GameObject::Create(def.name + (last ? "Area" : "Gate"));
   auto* collider = box->AddComponent<engine::BoxCollider>();
   box->SetActive(false);
@@ -208,10 +212,15 @@ GameObject* CreateWaveBox(const WaveDef& def, bool last, const LevelBox& bounds)
   // As high as the level reaches, so that nobody knocked flying sails over it.
   box->transform().SetPosition({def.area.min().x, bounds.center.y, def.area.center.z});
   collider->size = {kGateThickness, bounds.size.y, def.area.size.z};
-  auto* look = box->AddComponent<engine::MeshRenderer>();
+  // The line lies along the barrier's face toward the fight, so it marks where a fighter is stopped.
+  GameObject* edge = GameObject::Create("Edge", box);
+  const float face = def.area.min().x + kGateThickness / 2;
+  const Vector3 along{face - kGateEdgeWidth / 2, floorTop + kGateEdgeHeight / 2, def.area.center.z};
+  edge->transform().SetPosition(along);
+  auto* look = edge->AddComponent<engine::MeshRenderer>();
   look->mesh = engine::PrimitiveKind::Box;
-  look->size = collider->size;
-  look->SetMaterial(engine::Material::Create(kGateColor, engine::MaterialLook::SelfLit));
+  look->size = {kGateEdgeWidth, kGateEdgeHeight, def.area.size.z};
+  look->SetMaterial(engine::Material::Create(kGateEdgeColor, engine::MaterialLook::SelfLit));
   return box;
 }
 
@@ -225,7 +234,8 @@ void CreateWaves(const LevelDef& level) {
     EnemyWave& wave = waves->EnemyWaves.emplace_back();
     wave.WaveName = def.name;
     wave.EnemyList.resize(static_cast<size_t>(def.slotCount()));
-    wave.AreaCollider = CreateWaveBox(def, w + 1 == level.waves.size(), level.bounds);
+    const bool last = w + 1 == level.waves.size();
+    wave.AreaCollider = CreateWaveBox(def, last, level.bounds, level.floor.box.max().y);
   }
   for (size_t w = 0; w < level.waves.size(); ++w)
     for (const SpawnerDef& def : level.waves[w].spawners) CreateSpawners(def, static_cast<int>(w));
@@ -307,6 +317,7 @@ void BuildLevel(const LevelDef& level) {
   for (const PlacedTemplateDef& pickup : level.pickups)
     engine::Templates::Instantiate(pickup.templateName, pickup.position);
   BuildLevelObjects(level.objects);
+  BuildDeveloperPanel();
 }
 
 std::vector<std::string> RegisterLevelScenes(const std::filesystem::path& levelsDir, const LevelRefs& refs) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "content/scenes/developer_panel.h"
 #include "content/templates/ui_parts.h"
-#include "core/developer/fps_counter.h"
 #include "core/saves/game_constants.h"
 #include "core/flow/level_load.h"
 #include "core/flow/scene_loader.h"
@@ -12,7 +12,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
@@ -72,29 +71,6 @@ void BuildPlaceholder(const MenuPlaceholder& menu) {
   back->onClick.AddListener([screen = engine::Handle<engine::GameObject>(canvas), backTo] {
     if (engine::GameObject* s = screen.Get()) Back(s, backTo);
   });
-}
-
-// The hidden developer panel; it removes itself outside developer mode.
-void BuildDeveloperPanel() {
-  engine::GameObject* canvas = MakeCanvas("DeveloperCanvas", 200);
-  engine::GameObject* panel =
-      MakePicture("FPSCounter", canvas, "panel", engine::Color{0, 0, 0, 0.7f}, {-700, 300}, {460, 420});
-  panel->AddComponent<engine::UiText>()->fontSize = 36;
-  auto* counter = panel->AddComponent<FPSCounter>();
-  MakeButton("AddCoins", panel, "+10000 COINS", {0, 110}, {400, 80})->onClick.AddCall(panel, "AddCoins");
-  MakeButton("AddGems", panel, "+1000 GEMS", {0, 10}, {400, 80})->onClick.AddCall(panel, "AddGems");
-  MakeButton("Hide", panel, "HIDE", {0, -170}, {400, 80})->onClick.AddCall(panel, "ShowHideCheats");
-  engine::GameObject* unlock =
-      MakePicture("UnlockBuild", panel, "panel/outline", engine::Color::white(), {0, -85}, {80, 80});
-  engine::GameObject* check =
-      MakePicture("Check", unlock, "icon/check", engine::Color::green(), {}, {64, 64});
-  auto* toggle = unlock->AddComponent<engine::Toggle>();
-  toggle->SetIsOnWithoutNotify(false);
-  toggle->checkGraphic = check->GetComponent<engine::UiImage>();
-  toggle->onValueChanged.Subscribe(counter, [panel = engine::Handle<engine::GameObject>(panel)](bool on) {
-    if (engine::GameObject* p = panel.Get()) p->SendMessage("LockUnlockValueChanged", on);
-  });
-  counter->unlockBuildToggle = toggle;
 }
 
 void BuildBackdrop() {

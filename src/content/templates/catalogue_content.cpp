@@ -6,6 +6,7 @@
 #include "content/data/catalogue_loader.h"
 #include "content/templates/loot_content.h"
 #include "content/templates/pick_up_content.h"
+#include "core/developer/coin_developer_key.h"
 #include "core/catalogue/hero_customise.h"
 #include "core/catalogue/hero_upgrade.h"
 #include "core/catalogue/inventory.h"
@@ -57,6 +58,7 @@ void RegisterPool() {
     pool->objPrefabHitEffect = kHitEffectTemplate;
     pool->destroyedCrate = kDestroyedCrateTemplate;
     pool->suicideBomb = kSuicideBombTemplate;
+    root->AddComponent<CoinDeveloperKey>();
     return root;
   });
   // The enemies' content replaces this bare bomb with the real one.

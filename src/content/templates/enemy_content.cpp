@@ -217,7 +217,7 @@ engine::GameObject* BuildEnemy(size_t index, const Controller& controller, const
   root->tag = "Enemy";
   root->layer = PhysicsLayers::kEnemy;
   auto* body = root->AddComponent<engine::Rigidbody>();
-  body->mass = 1.5f;
+  body->mass = 3;
   body->SetFreezeRotation(true);
   auto* capsule = root->AddComponent<engine::CapsuleCollider>();
   capsule->center = {0, 0.9f * k.scale, 0};

@@ -14,6 +14,7 @@
 #include "content/templates/projectile_content.h"
 #include "core/catalogue/hero_customise.h"
 #include "core/catalogue/hero_upgrade.h"
+#include "core/developer/developer_mode.h"
 #include "core/developer/hero_developer_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_loader.h"
@@ -95,6 +96,7 @@ engine::GameObject* BuildHero(const HeroDef& def, const Controller& controller) 
   GiveHeroAttacks(*combat, FirstStat(def.info.punchPowerUpgrades, 10),
                   FirstStat(def.info.kickPowerUpgrades, 10));
   combat->weaponDamage = FirstStat(def.info.weaponDamageUpgrades, 10);
+  combat->developerMode = DeveloperMode::enabled();
   root->AddComponent<HeroDeveloperKeys>()->hero = combat;
   auto* upgrade = root->AddComponent<HeroUpgrade>();
   upgrade->description = def.description;

@@ -37,6 +37,7 @@ void FPSCounter::Start() {
   if (DeveloperMode::enabled() && settings && settings->showFPSCounter) {
     kept_ = true;
   } else {
+    if (engine::GameObject* control = showControl.Get()) engine::Destroy(control);
     engine::Destroy(&gameObject());
   }
   gameObject().SetActive(false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_text.h"
@@ -20,6 +21,7 @@ class FPSCounter : public engine::Component {
   bool unlockBuild = false;
   engine::Handle<engine::Toggle> unlockBuildToggle;
   bool show = true;
+  engine::Handle<engine::GameObject> showControl;  // the button that shows the panel; goes with it
 
   static void RegisterMethods(engine::MethodTable& m);
   void Awake() override { instance = this; }

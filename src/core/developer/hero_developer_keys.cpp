@@ -23,7 +23,10 @@ void HeroDeveloperKeys::Update() {
   if (!combat || !combat->developerMode) return;
   if (Pressed(engine::Key::A)) {
     if (combat->playerMovement) combat->playerMovement->walkSpeed = 10;
-    for (const auto& enemy : *EnemyManager::activeEnemies)
+    // Each death takes its enemy off the list, so the blows go to a copy of it.
+    EnemyManager::getActiveEnemies();
+    const EnemyManager::List enemies = *EnemyManager::activeEnemies;
+    for (const auto& enemy : enemies)
       if (auto* health = enemy ? enemy->GetComponent<HealthSystem>() : nullptr)
         health->SubstractHealth(10000);
     combat->godModeOn = true;
@@ -35,6 +38,9 @@ void HeroDeveloperKeys::Update() {
     combat->BoostUp();
   }
   if (Pressed(engine::Key::D)) combat->StartCoroutine(combat->DropCurrentWeapon(0), "DropCurrentWeapon");
+  // Once a frame rather than in each physics step, so that a frame with two steps does not toggle twice.
+  if (Pressed(engine::Key::Digit9) && combat->playerMovement)
+    combat->playerMovement->autoWalkToEnd = !combat->playerMovement->autoWalkToEnd;
 }
 
 void HeroDeveloperKeys::LateUpdate() {

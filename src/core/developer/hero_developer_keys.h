@@ -9,8 +9,8 @@ class PlayerCombat;
 
 // The hero's developer keys, beside its PlayerCombat and live while the hero's developerMode is on:
 // A kills every active enemy, speeds the hero up and turns god mode on; R revives; W arms the hero
-// with the listed weapon kDeveloperWeapon; B boosts; D drops the held weapon; F fires a test gun
-// shot; S heals to full.
+// with the listed weapon kDeveloperWeapon; B boosts; D drops the held weapon; 9 starts or ends the
+// hero's walk on by itself; F fires a test gun shot; S heals to full.
 class HeroDeveloperKeys : public engine::Component {
  public:
   static constexpr size_t kDeveloperWeapon = 2;  // index of the listed weapon that key W hands out

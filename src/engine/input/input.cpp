@@ -21,9 +21,11 @@ auto Read(F read, decltype(read(std::declval<const InputSystem&>())) fallback) {
   return s ? read(*s) : fallback;
 }
 
-float KeyAxis(const InputSystem& s, Key negA, Key negB, Key posA, Key posB) {
-  const bool neg = s.KeyHeld(negA) || s.KeyHeld(negB);
-  const bool pos = s.KeyHeld(posA) || s.KeyHeld(posB);
+// The arrow keys always count; the letters only while they move.
+float KeyAxis(const InputSystem& s, Key negArrow, Key negLetter, Key posArrow, Key posLetter) {
+  const bool letters = s.lettersMove();
+  const bool neg = s.KeyHeld(negArrow) || (letters && s.KeyHeld(negLetter));
+  const bool pos = s.KeyHeld(posArrow) || (letters && s.KeyHeld(posLetter));
   return static_cast<float>(pos) - static_cast<float>(neg);
 }
 

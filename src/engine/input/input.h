@@ -44,8 +44,9 @@ class Input {
   static Vector2 gamepadStick();
 
   // A virtual axis, -1..1. "Horizontal" and "Vertical" take the largest in magnitude of the
-  // on-screen joystick (VirtualAxes), the arrow keys or WASD (right and up positive), and the
-  // controller's left stick; any other name reads the on-screen value only.
+  // on-screen joystick (VirtualAxes), the arrow keys or WASD (right and up positive; the letters
+  // only while InputSystem::lettersMove), and the controller's left stick; any other name reads
+  // the on-screen value only.
   static float GetAxis(std::string_view name);
 
   // The back key went down this frame: Escape, or the controller's B or Back button.

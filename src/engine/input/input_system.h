@@ -46,6 +46,10 @@ class InputSystem {
   bool ButtonUp(GamepadButton b) const { return Find(buttons_, b).up; }
   // Left stick of the game controller, x right and y up, each -1..1.
   Vector2 stick() const { return stick_; }
+  // Whether the letters W, A, S and D move the axes beside the arrow keys (true unless the game
+  // keeps those letters for other uses).
+  bool lettersMove() const { return lettersMove_; }
+  void SetLettersMove(bool on) { lettersMove_ = on; }
 
   // Touches of this frame in the order they began.
   const std::vector<Touch>& touches() const { return touches_; }
@@ -89,6 +93,7 @@ class InputSystem {
   std::array<Edge, kKeyCount> keys_{};
   std::array<Edge, kGamepadButtonCount> buttons_{};
   Vector2 stick_;
+  bool lettersMove_ = true;
   std::vector<TrackedTouch> tracked_;
   std::vector<Touch> touches_;
   std::vector<PointerEvent> pointerEvents_;

@@ -41,17 +41,20 @@ TEST(CameraFollow, SnapsOnItsFirstFrameThenDampsAndStaysWithinTheLimits) {
   const engine::Quaternion q = rig.follow->transform().rotation();
   EXPECT_NEAR(std::fabs(q.y), 0.99944f, 1e-4f);
   EXPECT_NEAR(std::fabs(q.z), 0.03331f, 1e-4f);
-  arena.hero().transform().SetPosition({-10, 0, 0});
+  arena.hero().transform().SetPosition({-5.5f, 0, 0});
   arena.Step();
   const float damped = rig.follow->transform().position().x;
   EXPECT_LT(damped, -3);
   EXPECT_GT(damped, -4);
-  arena.hero().transform().SetPosition({-60, 0, 0});
-  arena.StepSeconds(5);
-  EXPECT_FLOAT_EQ(rig.follow->transform().position().x, -20);
-  arena.hero().transform().SetPosition({40, 0, 0});
-  arena.StepSeconds(5);
-  EXPECT_FLOAT_EQ(rig.follow->transform().position().x, 5);
+  // Past a limit the rig stops there, and goes on only as far as keeps the hero in frame.
+  const struct {
+    float hero, rig;
+  } limits[] = {{-22, -20}, {-60, -57}, {6.5f, 5}, {40, 37}};
+  for (const auto& c : limits) {
+    arena.hero().transform().SetPosition({c.hero, 0, 0});
+    arena.StepSeconds(5);
+    EXPECT_NEAR(rig.follow->transform().position().x, c.rig, 1e-3f) << c.hero;
+  }
 }
 
 TEST(CameraFollow, ALockGlidesToItsPointInTwoSecondsAndNeverFollowsAgain) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "combat/enemies/enemy_manager.h"
@@ -130,6 +131,44 @@ TEST_F(EnemyReactions, AKnockdownLaunchesTheUnitLaysItDownAndStandsItUp) {
   EXPECT_EQ(enemy->enemyState, UNITSTATE::IDLE);
   EXPECT_EQ(enemy->gameObject().layer, PhysicsLayers::kEnemy);
   EXPECT_LT(enemy->transform().position().x, -15.2f) << "pushed away from the hero";
+}
+
+// Launched by a knockdown blow or knocked down by a blast, a unit of the template's mass flies a low
+// arc: well clear of the floor, never higher than a few metres, and down again within the sequence.
+TEST_F(EnemyReactions, AKnockdownArcStaysWithinAFewMetresOfTheFloor) {
+  struct Case {
+    const char* how;
+    bool byBlow;
+    std::string_view character;
+  };
+  const Case cases[] = {
+      {"knockdown blow", true, kPuncher},
+      {"knockdown blow on the tall axe man", true, "Character_AxeMan"},
+      {"blast", false, kPuncher},
+  };
+  for (const Case& c : cases) {
+    EnemyAI* enemy = StillEnemy({-15, 0, 0}, c.character);
+    enemy->enableAI = true;
+    const float floor = enemy->transform().position().y;
+    if (c.byBlow) {
+      DamageObject d = Blow(5);
+      d.knockDown = true;
+      d.DefenceOverride = true;
+      enemy->Hit(d);
+    } else {
+      enemy->Knockdown(&arena.hero());
+    }
+    float peak = floor;
+    for (int i = 0; i < 150; ++i) {
+      arena.Step();
+      peak = std::max(peak, enemy->transform().position().y);
+    }
+    EXPECT_GT(peak - floor, 0.3f) << c.how;
+    EXPECT_LT(peak - floor, 2.5f) << c.how;
+    EXPECT_LT(enemy->transform().position().y - floor, 0.1f) << c.how << ": back on the floor";
+    engine::Destroy(&enemy->gameObject());
+    arena.Step();
+  }
 }
 
 TEST_F(EnemyReactions, AGroundAttackHurtsALyingUnit) {

@@ -198,10 +198,16 @@ TEST(Waves, Level_1_1IsWonFromItsFile) {
     engine::GameObject* box = wave.AreaCollider.Get();
     ASSERT_NE(box, nullptr);
     auto* collider = box->GetComponent<engine::BoxCollider>();
-    auto* look = box->GetComponent<engine::MeshRenderer>();
+    auto* look = box->GetComponentInChildren<engine::MeshRenderer>();
     if (w < 2) {
       ASSERT_TRUE(look) << "a barrier is seen while its wave plays";
       EXPECT_TRUE(box->activeInHierarchy() && collider->enabled() && !collider->isTrigger && look->enabled());
+      // Only a thin line on the floor along its face, while the wall itself is unseen and reaches high.
+      EXPECT_LE(look->size.x, 0.2f);
+      EXPECT_LE(look->size.y, 0.05f);
+      EXPECT_LT(look->transform().position().y, 0.05f);
+      EXPECT_GE(look->size.z, collider->size.z - 0.01f) << "across the whole street";
+      EXPECT_GE(collider->size.y, 8.0f);
     } else {
       EXPECT_FALSE(look) << "the last wave has no way on to bar";
     }

@@ -113,6 +113,25 @@ INSTANTIATE_TEST_SUITE_P(BothFacings, FacingTest,
                                            FacingCase{DIRECTION::Left, 0.8f, true},
                                            FacingCase{DIRECTION::Left, -0.8f, false}));
 
+// The hit box reaches hitZRange / 2 (1 m) to either side of the lane; a body standing farther off in
+// depth is not struck even where its side grazes the box.
+TEST(HitBoxDepth, APunchLandsOnlyOnABodyWithinHalfTheHitDepth) {
+  const struct {
+    float depth;
+    bool struck;
+  } cases[] = {{0, true}, {0.9f, true}, {-0.9f, true}, {1.15f, false}, {-1.15f, false}, {1.6f, false}};
+  for (const auto& c : cases) {
+    Arena arena;
+    arena.SpawnHero();
+    SandboxTarget* target = arena.SpawnTarget({-0.8f, 0, c.depth});
+    arena.Step(20);
+    arena.combat().currentDirection = DIRECTION::Right;
+    arena.Press("Punch");
+    arena.Step(25);
+    EXPECT_EQ(!target->damageTaken.empty(), c.struck) << c.depth;
+  }
+}
+
 TEST(Rage, CountedHitsFillItAndTheTwentiethStartsTheBoostThatDoublesDamage) {
   Arena arena;
   arena.SpawnHero();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "combat/pickups/coin_from_enemy.h"
@@ -11,6 +13,9 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_text.h"
+#include "screens/hub/ui_game.h"
+#include "screens/hub/ui_manager.h"
+#include "screens/hub/ui_object_pooler.h"
 
 namespace pickups_test {
 namespace {
@@ -78,6 +83,9 @@ TEST_F(PickupsLevelTest, ACoinLandsIsCollectedOnceByTheHerosTouchAndGoesBackToTh
   EXPECT_EQ(level().coinsCollected, before + 1);
   EXPECT_FALSE(coin->activeSelf());
   EXPECT_EQ(pool().objPool.size(), 8u) << "it went back to its pool";
+  const auto& icons = UIManager::instance->GameUI()->objectPooler->GetAllPooledObjects(0);
+  EXPECT_TRUE(std::any_of(icons.begin(), icons.end(), [](const auto& icon) { return icon->activeSelf(); }))
+      << "a coin icon flies to the HUD's counter";
   t.StepSeconds(5);
   EXPECT_EQ(level().coinsCollected, before + 1) << "no second credit from the auto-collect";
 }

@@ -8,30 +8,27 @@
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_wave_system.h"
 #include "content/content.h"
+#include "content/level_start.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/object_pool.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/scene/scene_manager.h"
-#include "screens/hub/ui_manager.h"
-#include "screens/power_up/initial_power_up.h"
 #include "support/test_world.h"
 
 namespace pickups_test {
 
-// The first level of chapter 1 as the game builds it, its first wave out and held back (the
-// level-start panel has not let the fight begin), the hero standing at the start.
+// The first level of chapter 1 as the game builds it, played past its start offer, its first wave
+// out and held back, the hero standing at the start.
 class PickupsLevelTest : public testing::Test {
  protected:
   PickupsLevelTest() {
     engine::BulletPhysicsWorld::Install(t.world());
     EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     EXPECT_TRUE(engine::SceneManager::LoadScene("Level_1_1"));
-    // The level-start panel starts play on its own after a second of slowed game time, when the
-    // first wave comes out; the fight it would let begin half a second later is called off.
-    t.StepSeconds(1.9);
-    UIManager::instance->PowerUpUI()->CancelInvoke("GameStarted");
+    content_testing::PlayPastTheStartOffer(t);
     GameManager::instance->gameStarted = false;
+    t.StepSeconds(1.2);
     hero = engine::GameObject::FindWithTag("Player");
   }
 

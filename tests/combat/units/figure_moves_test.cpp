@@ -42,7 +42,9 @@ TEST(FigureMoves, FollowTheAnimationStateByName) {
       {"Hit1", FigureMove::Hit},     {"KnockDown_Up", FigureMove::KnockedDown},
       {"Grabbed", FigureMove::Grab}, {"GrabKick1", FigureMove::Grab},
       {"Throw", FigureMove::Throw},  {"SwingWeapon", FigureMove::WeaponSwing},
-      {"Death", FigureMove::Death},  {"StandUp", FigureMove::Idle},
+      {"Death", FigureMove::Death},  {"StandUp", FigureMove::StandUp},
+      {"KnockDown_Down", FigureMove::Lying}, {"KnockDown_End", FigureMove::Lying},
+      {"GroundHit", FigureMove::Lying},      {"GroundPunch", FigureMove::Punch},
       {"", FigureMove::Idle},
   };
   for (const auto& [state, move] : cases) EXPECT_EQ(FigureMoves::MoveFor(state), move) << state;
@@ -102,6 +104,10 @@ TEST(FigureMoves, PoseTheFiguresBodyPartsAsTheStateSays) {
   EXPECT_GT(PartsOf(*figure, "Kick1", 0.5f).Reach(), idle.Reach() + 0.3f) << "a kick reaches forward";
   EXPECT_LT(PartsOf(*figure, "KnockDown_Down", 1).Highest(), 0.6f) << "knocked down lies on the floor";
   EXPECT_LT(PartsOf(*figure, "Death", 1).Highest(), 0.6f);
+  for (float t : {0.0f, 0.5f, 1.0f})
+    EXPECT_LT(PartsOf(*figure, "KnockDown_End", t).Highest(), 0.6f) << "a landed unit lies from the start, at " << t;
+  EXPECT_LT(PartsOf(*figure, "StandUp", 0).Highest(), 0.6f) << "getting up starts from the floor";
+  EXPECT_NEAR(PartsOf(*figure, "StandUp", 1).Highest(), idle.Highest(), 0.1f) << "and ends standing";
 
   figure->transform().SetPosition({4, 0, 0});
   figure->scale = 2;

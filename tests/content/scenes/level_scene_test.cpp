@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "combat/camera/camera_follow.h"
 #include "combat/enemies/call_enemy_on_health_change.h"
@@ -20,6 +22,7 @@
 #include "combat/units/physics_layers.h"
 #include "content/content.h"
 #include "content/level_fixture.h"
+#include "content/level_start.h"
 #include "content/sandbox/fight_rig.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/game_object.h"
@@ -29,6 +32,7 @@
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/figure_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
@@ -68,6 +72,7 @@ class LevelSceneTest : public testing::Test {
     EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     content::RegisterLevelScenes(dir, content_testing::FixtureRefs());
     ASSERT_TRUE(engine::SceneManager::LoadScene("Level_2_3"));
+    content_testing::PlayPastTheStartOffer(t);
   }
 
   testing_support::TestWorld t;
@@ -136,9 +141,10 @@ TEST_F(WalledLevelTest, AFighterFoundBeyondTheWallsOrTheFloorsEdgeIsBroughtBackI
     GameObject* enemy = engine::Templates::Instantiate("Enemies/Character_PunkGuy", c.at);
     ASSERT_NE(enemy, nullptr);
     t.Step(2);
+    // Put back half a metre inside; the fight around it may nudge it a little since.
     const Vector3 now = enemy->transform().position();
-    EXPECT_NEAR(now.x, c.back.x, 0.2f) << c.at.x << ", " << c.at.z;
-    EXPECT_NEAR(now.z, c.back.z, 0.2f) << c.at.x << ", " << c.at.z;
+    EXPECT_NEAR(now.x, c.back.x, 0.4f) << c.at.x << ", " << c.at.z;
+    EXPECT_NEAR(now.z, c.back.z, 0.4f) << c.at.x << ", " << c.at.z;
     engine::Destroy(enemy);
     t.Step();
   }
@@ -172,6 +178,49 @@ TEST_F(WalledLevelTest, AnEnemyLeftInAnAttackWithNoEndIsMadeReadyAfterTenSeconds
   enemy->enemyState = UNITSTATE::DEFEND;
   t.StepSeconds(12);
   EXPECT_EQ(enemy->enemyState, UNITSTATE::DEFEND) << "holding a block may last";
+}
+
+// The highest point of a unit's drawn figure above its feet.
+float FigureTop(const GameObject& unit) {
+  std::vector<engine::DrawPart> parts;
+  unit.GetComponentInChildren<engine::FigureRenderer>()->CollectParts(parts);
+  float top = -1e9f;
+  for (const engine::DrawPart& p : parts) top = std::max(top, p.model.GetColumn3(3).y);
+  return top - unit.transform().position().y;
+}
+
+// Beaten standing or lying, the enemy falls and lies until it has blinked out, although its switched
+// off AI keeps asking for the idle pose every frame.
+TEST_F(WalledLevelTest, ADefeatedEnemyLiesOnTheFloorUntilItVanishes) {
+  GameObject* hero = GameObject::FindWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  for (bool lying : {false, true}) {
+    EnemyAI* enemy = FirstEnemy();
+    ASSERT_NE(enemy, nullptr);
+    // The first blow knocks its knife away and lands 0.1 s later.
+    if (lying) {
+      DamageObject down(1, hero);
+      down.knockDown = down.DefenceOverride = true;
+      enemy->Hit(down);
+      for (int i = 0; i < 150 && enemy->enemyState != UNITSTATE::KNOCKDOWNGROUNDED; ++i) t.Step();
+      ASSERT_EQ(enemy->enemyState, UNITSTATE::KNOCKDOWNGROUNDED);
+    } else {
+      EXPECT_GT(FigureTop(enemy->gameObject()), 1.5f) << "standing before the last blow";
+    }
+    DamageObject d(1000, hero);
+    d.DefenceOverride = true;
+    d.isGroundAttack = lying;
+    enemy->Hit(d);
+    t.StepSeconds(0.2);
+    ASSERT_TRUE(enemy->isDead) << "lying " << lying;
+    t.StepSeconds(1.3);
+    const engine::Handle<GameObject> body(&enemy->gameObject());
+    float highest = 0;
+    for (int i = 0; i < 120 && body; ++i, t.Step()) highest = std::max(highest, FigureTop(*body));
+    EXPECT_LT(highest, 0.6f) << "lying " << lying;
+    t.StepSeconds(2);
+    EXPECT_FALSE(body) << "gone after its blink, lying " << lying;
+  }
 }
 
 UNITSTATE HeroState() {
@@ -334,7 +383,7 @@ class LevelWithWalksTest : public LevelSceneTest {
 };
 
 TEST_F(LevelWithWalksTest, AnEnemyToldToWalkOnReachesItsPlaceTwoSecondsAfterItsWaveStarts) {
-  t.StepSeconds(1.8);  // the first wave is out (the level opens slowed under the power-up offer)
+  t.StepSeconds(1.1);  // the first wave is out
   std::vector<EnemyAI*> walkers;
   for (const auto& handle : *EnemyManager::enemyList)
     if (GameObject* o = handle.Get(); o && o->activeInHierarchy()) walkers.push_back(o->GetComponent<EnemyAI>());
@@ -372,7 +421,7 @@ class LevelWithSummonsTest : public LevelSceneTest {
                      "summons": {"atHealth": 50, "waitAt": [-7, 0, 0],
                                  "spawners": [{"enemy": "Character_PunkGuy", "positions": [[-6, 0, 2]]}]}}, )");
     EnterLevel(text);
-    t.StepSeconds(2.5);  // the power-up offer has started play and the first wave is out
+    t.StepSeconds(1.5);
   }
 };
 

@@ -18,6 +18,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/scene/scene_manager.h"
+#include "content/level_start.h"
 #include "support/test_world.h"
 
 namespace content_testing {
@@ -39,11 +40,11 @@ class ShippedLevelTest : public testing::Test {
     SceneLoader::instance->loadOnStart = false;
     t.Step();
   }
-  // Loads the level scene and plays until its first wave is out (a second of game time after the
-  // start, which opens slowed under the power-up offer).
+  // Loads the level scene, plays past its start offer and on until its first wave is out.
   void Enter(const std::string& level) {
     ASSERT_TRUE(engine::SceneManager::LoadScene(level));
-    t.StepSeconds(2.5);
+    PlayPastTheStartOffer(t);
+    t.StepSeconds(1.5);
   }
   // The first enemy of the wave in play.
   EnemyAI* FirstEnemy() const {

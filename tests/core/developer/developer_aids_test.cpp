@@ -61,6 +61,7 @@ TEST_F(DeveloperAidsTest, ThePanelStaysHiddenOnlyInDeveloperModeWithTheCounterSe
     engine::SceneManager::LoadScene("BG");
     t.Step(2);
     EXPECT_EQ(static_cast<bool>(FPSCounter::instance), c.kept) << c.developer << c.asset << c.showFPSCounter;
+    EXPECT_EQ(engine::GameObject::Find("ShowDeveloperPanel") != nullptr, c.kept) << "its button goes with it";
     if (FPSCounter* panel = FPSCounter::instance.Get()) {
       EXPECT_FALSE(panel->gameObject().activeSelf()) << "the panel starts hidden";
     }
