@@ -47,7 +47,8 @@ DrawnTexts ReadDrawnTexts(const engine::GameObject& root) {
 // the screen's own texts reads right to left.
 TEST(EndOfRoundShots, TheHudMidFightAndTheWinScreenDrawEveryGlyphAndArabicReadsRightToLeft) {
   std::string error;
-  if (!engine::EglOffscreenSurface::Open(&error)) GTEST_SKIP() << "no EGL surfaceless display here: " << error;
+  if (!engine::EglOffscreenSurface::Open(&error))
+    GTEST_SKIP() << "no EGL surfaceless display here: " << error;
   const testing_support::TempFolder shots;
   playtest::PlaytestOptions options;
   options.level = playtest::LevelChoice{1, 1};
@@ -74,7 +75,8 @@ TEST(EndOfRoundShots, TheHudMidFightAndTheWinScreenDrawEveryGlyphAndArabicReadsR
     if (winSince == 0) winSince = frame;
     // Each language is shown for ten frames and read in its last one.
     const int64_t shown = frame - winSince;
-    if (shown % 10 == 0 && shown / 10 < 3) world.Service<engine::Translations>()->SetLanguage(languages[shown / 10]);
+    if (shown % 10 == 0 && shown / 10 < 3)
+      world.Service<engine::Translations>()->SetLanguage(languages[shown / 10]);
     if (shown % 10 == 9) win.push_back(ReadDrawnTexts(screen->gameObject()));
   };
   runner.quitWhen = [&win] { return win.size() == 3; };

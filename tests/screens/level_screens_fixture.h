@@ -13,15 +13,15 @@
 #include "core/flow/scene_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/services/headless_video_presenter.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "screens/hub/ui_game.h"
 #include "screens/hub/ui_manager.h"
-#include "engine/ui/button.h"
 
 namespace screens_test {
 
@@ -32,14 +32,16 @@ namespace screens_test {
 class LevelScreens : public ::testing::Test {
  protected:
   // settle: real seconds run once the level is in (its panel starts play after about 1.7 s).
-  explicit LevelScreens(ads_test::Networks networks = {}, int chapter = 1, int levelNumber = 1, double settle = 2.5) {
+  explicit LevelScreens(ads_test::Networks networks = {}, int chapter = 1, int levelNumber = 1,
+                        double settle = 2.5) {
     ads.Install(networks, std::make_unique<engine::HeadlessVideoPresenter>());
     ui = &engine::UiSystem::Install(ads.t.world());
     keys = &static_cast<engine::ScriptedInput&>(
         engine::InputSystem::Install(ads.t.world(), std::make_unique<engine::ScriptedInput>()).source());
     EXPECT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     EXPECT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
-    for (int frame = 0; frame < 600 && engine::SceneManager::GetSceneByName(content::kBootScene).valid(); ++frame)
+    for (int frame = 0; frame < 600 && engine::SceneManager::GetSceneByName(content::kBootScene).valid();
+         ++frame)
       t.Step();
     router = AdsManager::instance.Get();
     SceneLoader::instance->StartCoroutine(LevelLoad::Run(chapter, levelNumber), "LevelLoad");

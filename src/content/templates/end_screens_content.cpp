@@ -1,9 +1,13 @@
 #include "content/templates/end_screens_content.h"
 
+#include <memory>
 #include <string>
 
 #include "content/templates/ui_parts.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/picture_painter.h"
@@ -13,6 +17,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "screens/hub/ui_manager.h"
+#include "screens/level_end/button_pulse.h"
 #include "screens/level_end/button_shortcut.h"
 #include "screens/level_end/ui_lose.h"
 #include "screens/level_end/ui_win.h"
@@ -38,8 +43,8 @@ constexpr Color kBar{0.08f, 0.08f, 0.1f, 0.9f};
 
 // A text that shows a translation term and follows language changes; the term stands in until a
 // translation service fills it.
-UiText* TermLabel(const std::string& name, GameObject* parent, const std::string& term, float size, Vector2 at,
-                  Vector2 box) {
+UiText* TermLabel(const std::string& name, GameObject* parent, const std::string& term, float size,
+                  Vector2 at, Vector2 box) {
   UiText* label = MakeLabel(name, parent, term, size, at, box);
   label->gameObject().AddComponent<engine::LocalizedText>()->SetTerm(term);
   return label;
@@ -74,11 +79,26 @@ void PaintButton(engine::PicturePainter& p, Color colour) {
 }
 
 // A button with its colour in its picture, drawn untinted.
-engine::Button* PictureButton(const std::string& name, GameObject* parent, const std::string& term, Vector2 at,
-                              Vector2 box, const char* picture, GameObject& screen, const char* method, Key key) {
+engine::Button* PictureButton(const std::string& name, GameObject* parent, const std::string& term,
+                              Vector2 at, Vector2 box, const char* picture, GameObject& screen,
+                              const char* method, Key key) {
   engine::Button* button = TermButton(name, parent, term, at, box, Color::white(), screen, method, key);
   button->GetComponent<engine::UiImage>()->SetPicture(picture);
   return button;
+}
+
+// The upgrade hint's animation: a bounce of the button every second while it plays.
+std::shared_ptr<const engine::AnimatorController> HintPulse() {
+  static const auto controller = [] {
+    engine::AnimatorControllerDef def;
+    def.name = "UpgradeHint";
+    def.clips.push_back({"Pulse", 1, true, {{0, "Pulse", {}}}});
+    def.states.push_back({"Pulse", "Pulse", 1, {}, {}, {}});
+    auto built = engine::AnimatorController::Build(std::move(def), "upgrade hint");
+    for (const auto& error : built.errors) engine::Log::Error(error);
+    return built.controller;
+  }();
+  return controller;
 }
 
 GameObject* Screen(const char* name, GameObject& canvas, bool shaded) {
@@ -119,10 +139,12 @@ engine::Slider* CountdownBar(GameObject* parent, Vector2 at) {
 
 void RegisterEndScreenPictures() {
   constexpr float kBorder = 20;
-  engine::Pictures::Register("buttonBlue", 64, [](engine::PicturePainter& p) { PaintButton(p, kBlue); }, kBorder);
-  engine::Pictures::Register("buttonGreen", 64, [](engine::PicturePainter& p) { PaintButton(p, kGreen); }, kBorder);
-  engine::Pictures::Register("buttonOrange", 64, [](engine::PicturePainter& p) { PaintButton(p, kOrange); },
-                             kBorder);
+  engine::Pictures::Register(
+      "buttonBlue", 64, [](engine::PicturePainter& p) { PaintButton(p, kBlue); }, kBorder);
+  engine::Pictures::Register(
+      "buttonGreen", 64, [](engine::PicturePainter& p) { PaintButton(p, kGreen); }, kBorder);
+  engine::Pictures::Register(
+      "buttonOrange", 64, [](engine::PicturePainter& p) { PaintButton(p, kOrange); }, kBorder);
 }
 
 UIRevive* BuildReviveScreen(GameObject& canvas) {
@@ -133,8 +155,8 @@ UIRevive* BuildReviveScreen(GameObject& canvas) {
   TermLabel("Title", panel, "revive/title", 76, {0, 230}, {900, 110});
   TermLabel("Hint", panel, "revive/hint", 38, {0, 130}, {900, 70});
   revive->reviveSlider = CountdownBar(panel, {0, 40});
-  engine::Button* watch = TermButton("WatchAdButton", panel, "revive/watchVideo", {0, -120}, {620, 130}, kGreen,
-                                     *screen, "OnClickWatchAdButton", Key::Enter);
+  engine::Button* watch = TermButton("WatchAdButton", panel, "revive/watchVideo", {0, -120}, {620, 130},
+                                     kGreen, *screen, "OnClickWatchAdButton", Key::Enter);
   MakePicture("VideoIcon", &watch->gameObject(), "icon/video", Color::white(), {-250, 0}, {70, 70});
   revive->watchAdButtonGameObject = &watch->gameObject();
   GameObject* spend = MakePicture("SpendGemsButton", panel, "button", kBlue, {0, -260}, {420, 100});
@@ -164,7 +186,8 @@ void WinStars(UIWin& win, GameObject* panel) {
 }
 
 void WinGains(UIWin& win, GameObject* panel) {
-  TermLabel("ScoreLabel", panel, "win/score", 40, {-150, 90}, {300, 60})->alignment = engine::TextAnchor::MiddleRight;
+  TermLabel("ScoreLabel", panel, "win/score", 40, {-150, 90}, {300, 60})->alignment =
+      engine::TextAnchor::MiddleRight;
   win.scoreTextElement = NumberLabel("Score", panel, 56, {120, 90}, {300, 70});
   MakePicture("CoinIcon", panel, "coin", Color::white(), {-230, -10}, {70, 70});
   win.levelCoinTextElement = NumberLabel("LevelCoins", panel, 48, {-110, -10}, {180, 70});
@@ -181,24 +204,25 @@ UIWin* BuildWinScreen(GameObject& canvas, UIManager& hub) {
   TermLabel("Title", panel, "win/title", 80, {0, 360}, {1200, 110});
   WinStars(*win, panel);
   WinGains(*win, panel);
-  engine::Button* ad = TermButton("DoubleAdsButton", panel, "win/double", {0, -140}, {560, 110}, kOrange, *screen,
-                                  "OnClickAdButton", Key::V);
+  engine::Button* ad = TermButton("DoubleAdsButton", panel, "win/double", {0, -140}, {560, 110}, kOrange,
+                                  *screen, "OnClickAdButton", Key::V);
   MakePicture("VideoIcon", &ad->gameObject(), "icon/video", Color::white(), {-225, 0}, {64, 64});
   win->adButtonGameObject = &ad->gameObject();
   hub.doubleAdsButton = &ad->gameObject();
   const Vector2 button{360, 120};
-  win->chapterButtonGameObject = &TermButton("ChapterButton", panel, "end/chapters", {-420, -320}, button, kBlue,
-                                             *screen, "OnClickChapterSelectButton", Key::Escape)
+  win->chapterButtonGameObject = &TermButton("ChapterButton", panel, "end/chapters", {-420, -320}, button,
+                                             kBlue, *screen, "OnClickChapterSelectButton", Key::Escape)
                                       ->gameObject();
-  win->upgradeButtonGameObject =
-      &TermButton("UpgradeButton", panel, "end/upgrade", {0, -320}, button, kBlue, *screen, "OnClickUpgradeButton",
-                  Key::None)
-           ->gameObject();
-  win->nextButtonGameObject = &TermButton("NextButton", panel, "win/next", {420, -320}, button, kGreen, *screen,
-                                          "OnClickNextButton", Key::Enter)
+  win->upgradeButtonGameObject = &TermButton("UpgradeButton", panel, "end/upgrade", {0, -320}, button, kBlue,
+                                             *screen, "OnClickUpgradeButton", Key::None)
+                                      ->gameObject();
+  win->nextButtonGameObject = &TermButton("NextButton", panel, "win/next", {420, -320}, button, kGreen,
+                                          *screen, "OnClickNextButton", Key::Enter)
                                    ->gameObject();
-  win->coinTextElement1 = Total("Coins", screen, "coin", {-500, 470}, *screen, "OnClickCoinButton", &win->coinButton);
-  win->gemsTextElement1 = Total("Gems", screen, "gem", {-170, 470}, *screen, "OnClickGemButton", &win->gemsButton);
+  win->coinTextElement1 =
+      Total("Coins", screen, "coin", {-500, 470}, *screen, "OnClickCoinButton", &win->coinButton);
+  win->gemsTextElement1 =
+      Total("Gems", screen, "gem", {-170, 470}, *screen, "OnClickGemButton", &win->gemsButton);
   return win;
 }
 
@@ -210,16 +234,22 @@ UILose* BuildLoseScreen(GameObject& canvas, UIManager& hub) {
   TermLabel("Title", panel, "lose/title", 80, {0, 270}, {1100, 110});
   UiText* message = TermLabel("Message", panel, "lose/message", 44, {0, 120}, {1000, 160});
   hub.loseMessageText = message;
-  engine::Button* retry = PictureButton("RetryButton", panel, "lose/retry", {0, -60}, {480, 140}, "buttonGreen",
-                                        *screen, "OnClickRetryButton", Key::Enter);
+  engine::Button* retry = PictureButton("RetryButton", panel, "lose/retry", {0, -60}, {480, 140},
+                                        "buttonGreen", *screen, "OnClickRetryButton", Key::Enter);
   lose->retryButtonGameObject = &retry->gameObject();
   hub.retryButton = retry->GetComponent<engine::UiImage>();
-  lose->mainMenuButtonGameObject = &TermButton("MainMenuButton", panel, "end/chapters", {-260, -240}, {400, 120},
-                                               kBlue, *screen, "OnClickMainMenuButton", Key::Escape)
-                                        ->gameObject();
+  lose->mainMenuButtonGameObject =
+      &TermButton("MainMenuButton", panel, "end/chapters", {-260, -240}, {400, 120}, kBlue, *screen,
+                  "OnClickMainMenuButton", Key::Escape)
+           ->gameObject();
   engine::Button* upgrade = PictureButton("UpgradeButton", panel, "end/upgrade", {260, -240}, {400, 120},
                                           "buttonBlue", *screen, "OnClickUpgradeButton", Key::None);
   lose->upgradeButtonGameObject = &upgrade->gameObject();
+  // Still until the hub's upgrade-hint look switches it on.
+  upgrade->gameObject().AddComponent<ButtonPulse>();
+  auto* hint = upgrade->gameObject().AddComponent<engine::Animator>(HintPulse());
+  hint->SetEnabled(false);
+  hub.upgradeButton = hint;
   return lose;
 }
 
@@ -236,11 +266,11 @@ GameObject* ShortagePage(const char* name, GameObject* panel, const char* title,
       TermButton("BuyButton", page, "powerup/buy", {-250, 10}, {420, 120}, kBlue, screen, buy, Key::Enter);
   MakePicture("GemIcon", &buyButton->gameObject(), "gem", Color::white(), {-150, 0}, {56, 56});
   costOut = NumberLabel("Cost", &buyButton->gameObject(), 40, {150, 0}, {90, 70});
-  engine::Button* video =
-      TermButton("WatchButton", page, "powerup/watchVideo", {250, 10}, {420, 120}, kOrange, screen, watch, Key::V);
+  engine::Button* video = TermButton("WatchButton", page, "powerup/watchVideo", {250, 10}, {420, 120},
+                                     kOrange, screen, watch, Key::V);
   MakePicture("VideoIcon", &video->gameObject(), "icon/video", Color::white(), {-165, 0}, {56, 56});
-  TermButton("ExitButton", page, "powerup/noThanks", {0, -140}, {400, 100}, Color{0.4f, 0.4f, 0.45f, 1}, screen,
-             "ExitNotEnough", Key::Escape);
+  TermButton("ExitButton", page, "powerup/noThanks", {0, -140}, {400, 100}, Color{0.4f, 0.4f, 0.45f, 1},
+             screen, "ExitNotEnough", Key::Escape);
   page->SetActive(false);
   return page;
 }

@@ -9,7 +9,8 @@
 
 StoreDetour::~StoreDetour() { End(); }
 
-void StoreDetour::Begin(const std::string& storeType, const std::string& from, std::function<void()> onReturn) {
+void StoreDetour::Begin(const std::string& storeType, const std::string& from,
+                        std::function<void()> onReturn) {
   if (underWay()) return;
   SceneLoader* loader = SceneLoader::instance.Get();
   if (!loader) return engine::Log::Warning("store detour: no scene loader, the store stays closed");

@@ -84,7 +84,8 @@ bool UILose::Leave() {
 }
 
 void UILose::PlayButtonEffect() {
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
+  if (AudioManager* audio = AudioManager::instance.Get())
+    audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
 }
 
 void UILose::ToggleObject(bool show) { gameObject().SetActive(show); }

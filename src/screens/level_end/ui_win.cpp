@@ -81,7 +81,8 @@ void UIWin::OnEnterAnimation() {
   Show(starGameObject, !tutorial);
   Show(tutorialGameObject, tutorial);
   if (tutorial) {
-    if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayOneShot(AudioManager::AllSounds::CHAPTER_END);
+    if (AudioManager* audio = AudioManager::instance.Get())
+      audio->PlayOneShot(AudioManager::AllSounds::CHAPTER_END);
     SendTutorialEvents(currentLevel);
   }
   ShowStars();
@@ -90,7 +91,8 @@ void UIWin::OnEnterAnimation() {
   SetText(levelGemsTextElement, Collected(&GameManager::gemsCollected));
   UpdateCoinsAndGems();
   Credit();
-  if (Collected(&GameManager::gemsCollected) > 0 || Collected(&GameManager::coinsCollected) > 0) delayTime = 1;
+  if (Collected(&GameManager::gemsCollected) > 0 || Collected(&GameManager::coinsCollected) > 0)
+    delayTime = 1;
   if (tutorial && currentLevel == 3) GameConstants::CurrentChapter = 1;
 }
 
@@ -216,7 +218,8 @@ void UIWin::SetAdButtonInteractable(bool interactable) {
 }
 
 void UIWin::PlayButtonEffect() {
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
+  if (AudioManager* audio = AudioManager::instance.Get())
+    audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
 }
 
 void UIWin::ToggleObject(bool show) { gameObject().SetActive(show); }

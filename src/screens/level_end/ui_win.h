@@ -24,7 +24,7 @@ class UIWin : public engine::Component {
       adButtonGameObject;
   engine::Handle<engine::GameObject> starGameObject, tutorialGameObject;
   std::vector<engine::Handle<engine::GameObject>> starsGameObject;  // first star first
-  engine::Handle<engine::GameObject> coinButton, gemsButton;       // the totals; they open the store
+  engine::Handle<engine::GameObject> coinButton, gemsButton;        // the totals; they open the store
   int currentChapter = 0, currentLevel = 0, currentScore = 0, starCount = 0;
   float delay = 0, delayValue = 0.05f;
   float delayTime = 0;  // seconds to wait before leaving: 1 when the level gained coins or gems

@@ -165,7 +165,8 @@ bool InitialPowerUp::GetWeapon() {
   const bool given = pickUp && pickUp->weapon;
   if (given) pickUp->GiveWeaponToPlayer(hero->gameObject());
   if (copy) engine::Destroy(copy);
-  if (!given) engine::Log::Error(engine::Str("power-up panel: \"", name, "\" gave no weapon; nothing is taken for it"));
+  if (!given)
+    engine::Log::Error(engine::Str("power-up panel: \"", name, "\" gave no weapon; nothing is taken for it"));
   return given;
 }
 

@@ -19,7 +19,7 @@ class DialogTrigger;
 class InitialPowerUp : public engine::Component {
  public:
   static constexpr float kSlowMotion = 0.6f;
-  static constexpr float kAutoStartSeconds = 1;    // game seconds
+  static constexpr float kAutoStartSeconds = 1;     // game seconds
   static constexpr float kGameStartedDelay = 0.5f;  // game seconds from the start to gameStarted
 
   engine::Handle<engine::UiText> coinTextElement1, coinTextElement2, gemsTextElement1, gemsTextElement2;

@@ -90,7 +90,8 @@ void UIRevive::ShowTotals() {
 
 void UIRevive::TakePrice() {
   if (spendGemData.empty()) {
-    engine::Log::Error(engine::Str("revive screen: no prices set; offering it for ", kFallbackPrice, " gems"));
+    engine::Log::Error(
+        engine::Str("revive screen: no prices set; offering it for ", kFallbackPrice, " gems"));
     spendGem = kFallbackPrice;
   } else {
     const int last = static_cast<int>(spendGemData.size()) - 1;
@@ -184,7 +185,8 @@ void UIRevive::ToStore(const char* storeType) {
 }
 
 void UIRevive::PlayButtonEffect() {
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
+  if (AudioManager* audio = AudioManager::instance.Get())
+    audio->PlayOneShot(AudioManager::AllSounds::UIBUTTON);
 }
 
 void UIRevive::ToggleObject(bool show) { gameObject().SetActive(show); }

@@ -28,10 +28,10 @@ class UIRevive : public engine::Component {
   engine::Handle<engine::UiText> spendGemsButtonTextElement;
   engine::Handle<engine::GameObject> watchAdButtonGameObject;
   engine::Handle<engine::Slider> reviveSlider;
-  float reviveTime = 5;            // countdown length, real seconds
-  std::vector<int> spendGemData;   // gem prices of successive offers
-  int spendGem = 0;                // the price of this offer
-  int reviveCounter = 0;           // index of the next price
+  float reviveTime = 5;           // countdown length, real seconds
+  std::vector<int> spendGemData;  // gem prices of successive offers
+  int spendGem = 0;               // the price of this offer
+  int reviveCounter = 0;          // index of the next price
   float delay = 0, delayValue = 0.05f;
   bool seenAd = false;  // the video of this offer paid out
   engine::Handle<UIManager> uimanager;

@@ -1,18 +1,19 @@
+#include "screens/level_end/ui_lose.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/saves/game_constants.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "screens/level_end/ui_lose.h"
 #include "screens/level_screens_fixture.h"
 
 namespace {
 
 using screens_test::LevelScreens;
-
-
 
 // No video is ready, so every death goes to the lose screen.
 class LoseTest : public LevelScreens {
@@ -41,6 +42,14 @@ TEST_F(LoseTest, TheSecondCountedLossShowsTheUpgradeHintAndTheCountStartsAgain) 
   ASSERT_TRUE(lose().gameObject().activeInHierarchy());
   EXPECT_EQ(MessageTerm(), UIManager::kUpgradeHintTerm);
   EXPECT_EQ(GameConstants::GetLevelLoseCount(1, 1), 0);
+  engine::GameObject* upgrade = lose().upgradeButtonGameObject.Get();
+  EXPECT_EQ(upgrade->GetComponent<engine::UiImage>()->pictureName(), hub().green);
+  EXPECT_EQ(lose().retryButtonGameObject->GetComponent<engine::UiImage>()->pictureName(), hub().orange);
+  t.StepSeconds(0.5);  // the buttons have popped in
+  float largest = 0;
+  for (int frame = 0; frame < 45; ++frame, t.Step())
+    largest = std::max(largest, upgrade->transform().localScale().x);
+  EXPECT_GT(largest, 1.05f) << "the upgrade button bounces";
 }
 
 class TutorialLoseTest : public LevelScreens {

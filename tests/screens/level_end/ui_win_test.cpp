@@ -1,3 +1,5 @@
+#include "screens/level_end/ui_win.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "core/saves/game_constants.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
-#include "screens/level_end/ui_win.h"
 #include "screens/level_screens_fixture.h"
 
 namespace {
@@ -34,7 +35,9 @@ class WinTest : public LevelScreens {
     return shown;
   }
   static std::string Text(const engine::Handle<engine::UiText>& text) { return text->text(); }
-  bool AdButtonTakesPresses() { return win().adButtonGameObject->GetComponent<engine::Button>()->interactable(); }
+  bool AdButtonTakesPresses() {
+    return win().adButtonGameObject->GetComponent<engine::Button>()->interactable();
+  }
 
   int coinsBefore = 0, gemsBefore = 0;
 };

@@ -1,9 +1,10 @@
+#include "screens/power_up/initial_power_up.h"
+
 #include <gtest/gtest.h>
 
 #include "core/saves/game_constants.h"
 #include "engine/core/clock.h"
 #include "screens/level_screens_fixture.h"
-#include "screens/power_up/initial_power_up.h"
 
 namespace {
 

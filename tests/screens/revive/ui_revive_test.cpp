@@ -1,3 +1,5 @@
+#include "screens/revive/ui_revive.h"
+
 #include <gtest/gtest.h>
 
 #include "core/saves/game_constants.h"
@@ -6,7 +8,6 @@
 #include "engine/ui/ui_text.h"
 #include "screens/level_end/ui_lose.h"
 #include "screens/level_screens_fixture.h"
-#include "screens/revive/ui_revive.h"
 
 namespace {
 
