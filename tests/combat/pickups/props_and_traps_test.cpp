@@ -271,22 +271,22 @@ TEST_F(PickupsLevelTest, AFlickerEffectEndsHiddenThenGoesOrStaysAsItsFlagsSay) {
     bool destroy, disable;
   } cases[] = {{true, false}, {false, true}};
   for (const Case& c : cases) {
-    GameObject* effect = GameObject::Create("Effect");
-    GameObject* gfx = GameObject::Create("Gfx", effect);
+    const engine::Handle<GameObject> effect = GameObject::Create("Effect");
+    GameObject* gfx = GameObject::Create("Gfx");
     auto* flicker = effect->AddComponent<FlickerEffect>();
     flicker->GFX = {gfx};
     flicker->DestroyOnFinish = c.destroy;
     flicker->disableOnFinish = c.disable;
     t.StepSeconds(3.2);
-    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(effect && effect->activeSelf());
     t.StepSeconds(0.3);
     EXPECT_FALSE(gfx->activeSelf());
-    if (c.disable) {
+    EXPECT_EQ(!effect, c.destroy);
+    if (effect) {
       EXPECT_FALSE(effect->activeSelf());
-    } else {
-      EXPECT_EQ(GameObject::Find("Effect"), nullptr);
+      engine::Destroy(effect.Get());
     }
-    if (c.disable) engine::Destroy(effect);
+    engine::Destroy(gfx);
     t.Step();
   }
 }
