@@ -124,7 +124,8 @@ TEST(ChapterSelectPlay, EntersAnOpenLevelOnceAndRefusesALockedOne) {
       {"level 1 on EASY", ELevelType::EASY, 1, true},
       {"level 1 not open on MEDIUM", ELevelType::MEDIUM, 1, false},
       {"level 2 not reached", ELevelType::EASY, 2, false},
-      {"level 6 not out yet", ELevelType::EASY, 6, false},
+      {"level 6, the boss, unlocked", ELevelType::EASY, 6, true},
+      {"level 7 not out yet", ELevelType::EASY, 7, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,7 +133,7 @@ TEST(ChapterSelectPlay, EntersAnOpenLevelOnceAndRefusesALockedOne) {
     ReturningPlayer();
     GC::LevelType = c.viewed;
     GC::CurrentLevel = c.chosen;
-    if (c.chosen == 6) GC::SetLevelUnlocked(1, 6);
+    if (c.chosen >= 6) GC::SetLevelUnlocked(1, c.chosen);
     game.Boot();
     game.OpenChapterSelect();
     game.t.StepSeconds(0.5);
