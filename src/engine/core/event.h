@@ -63,6 +63,9 @@ class Event : public ResetOnNewWorld {
     bool owned;
   };
   SubscriptionId Add(Handler handler, ObjectId owner, bool owned) {
+    // Handlers of owners destroyed since go now, so an event that is seldom invoked (a language
+    // change) does not keep every destroyed subscriber of every level.
+    if (depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.owned && !ResolveObject(e.owner); });
     entries_.push_back({++nextId_, std::move(handler), owner, owned});
     return nextId_;
   }

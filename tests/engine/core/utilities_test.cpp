@@ -51,6 +51,18 @@ TEST(Events, DropHandlersOfDestroyedOwnersAndClearForANewWorld) {
   EXPECT_EQ(onScore.count(), 0);
 }
 
+TEST(Events, ANewSubscriberDropsTheHandlersOfDestroyedOwnersEvenWithoutAnInvoke) {
+  TestWorld t;
+  for (int level = 0; level < 20; ++level) {
+    GameObject* owner = GameObject::Create("text");
+    onScore.Subscribe(owner, [](int) {});
+    engine::Destroy(owner);
+    t.Step();
+  }
+  onScore.Subscribe([](int) {});
+  EXPECT_EQ(onScore.count(), 1) << "only the living subscriber is kept";
+}
+
 struct CountedService {
   explicit CountedService(int& alive) : alive_(alive) { ++alive_; }
   ~CountedService() { --alive_; }
