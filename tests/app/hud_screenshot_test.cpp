@@ -59,9 +59,6 @@ TEST(HudShots, TheHudAndThePauseScreenAtSixteenByNineAndFourByThree) {
     if (frame == 800) Resize(1024, 768);
     UIManager* hub = UIManager::instance.Get();
     if (!hub) return;
-    // Play starts once the level-start panel closes; a panel that offers nothing yet is closed here.
-    if (frame == 600 && hub->PowerUpUI() && hub->PowerUpUI()->gameObject().activeSelf())
-      hub->PowerUpUI()->gameObject().SetActive(false);
     if (frame == 640 || frame == 940) {
       pauseButtonOnScreen.push_back(OnScreen(hub->GameUI()->pauseButton.Get()));
       const int64_t next = Script(world).framesSampled() + 1;

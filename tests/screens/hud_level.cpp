@@ -32,10 +32,11 @@ HudLevel::HudLevel(const std::string& level) {
   EXPECT_TRUE(engine::SceneManager::LoadScene(level));
   t.StepSeconds(1.5);
   EXPECT_TRUE(UIManager::instance) << "every level has its interface hub";
-  // Play starts once the level-start panel closes; a panel that offers nothing yet is closed here.
+  // Play starts once the level-start offer runs out (or, in a level that opens with a story, waits
+  // for the story's end).
   InitialPowerUp* panel = UIManager::instance ? UIManager::instance->PowerUpUI() : nullptr;
   for (int frame = 0; frame < 120 && panel && panel->gameObject().activeInHierarchy(); ++frame) t.Step();
-  if (panel && panel->gameObject().activeInHierarchy()) panel->gameObject().SetActive(false);
+  EXPECT_FALSE(panel && panel->gameObject().activeInHierarchy()) << "the level-start offer closed by itself";
 }
 
 UIManager& HudLevel::hub() const { return *UIManager::instance; }
