@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Button;
 class GameObject;
@@ -13,6 +16,8 @@ struct DrawnTexts {
   int missingGlyphs = 0;
   int rightToLeftLines = 0;
   int lines = 0;
+  // Texts whose glyphs reach past their rectangle, each as "text: ink W x H in rectangle W x H".
+  std::vector<std::string> overflowing;
 };
 
 // The active texts under root, as last laid out.

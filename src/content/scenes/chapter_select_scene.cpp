@@ -169,7 +169,7 @@ void BuildChapterSelect() {
   back->gameObject().AddComponent<AndroidBackButton>();
   screen->backButton = &back->gameObject();
   if (DeveloperMode::compiledIn)
-    MakeButton("ResetSaves", root, "RESET SAVES", {820, 470}, {240, 80})
+    MakeButton("ResetSaves", root, "RESET SAVES", {790, 470}, {300, 80})
         ->onClick.AddCall(root, "ResetPlayerfabs");
   GameObject* flying = &MakeElement("ReturningStars", root, {}, {10, 10})->gameObject();
   screen->starAnimationObject = flying;
