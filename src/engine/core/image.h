@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,7 +29,7 @@ using ImageRef = std::shared_ptr<const Image>;
 inline Image::Image(int w, int h, Color fill) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4) {
   if (rgba.empty()) return;
   SetPixel(0, 0, fill);
-  for (size_t i = 4; i < rgba.size(); ++i) rgba[i] = rgba[i % 4];
+  for (size_t i = 4; i < rgba.size(); i += 4) std::copy_n(rgba.begin(), 4, rgba.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 inline Color Image::GetPixel(int x, int y) const {
