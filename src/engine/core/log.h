@@ -34,7 +34,9 @@ namespace detail {
 // and log lines join, skip the stream: setting one up costs more than the joining.
 template <class T>
 void AppendText(std::string& out, const T& value) {
-  if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+  if constexpr (std::is_convertible_v<const T&, const char*>) {
+    if (const char* text = value) out += text;  // a null text adds nothing
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
     out += std::string_view(value);
   } else if constexpr (std::is_same_v<T, char>) {
     out += value;

@@ -129,6 +129,7 @@ TEST(LogText, JoinsEveryKindOfValueAsAStreamWritesIt) {
       {engine::Str(kThird), "3"},
       {engine::Str(std::filesystem::path("data/levels")), "\"data/levels\""},
       {engine::Str(), ""},
+      {engine::Str("a", static_cast<const char*>(nullptr), "b"), "ab"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.joined, c.want);
 }
