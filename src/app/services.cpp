@@ -78,9 +78,11 @@ void Services::Install(engine::World& world, const CommandLine& commandLine, boo
   engine::BulletPhysicsWorld::Install(world);
   engine::Tweens::Install(world);  // before the interface, so tweened values show in the same frame
   engine::UiSystem& ui = engine::UiSystem::Install(world);
-  if (windowed || commandLine.wantsScreenshots()) textShaper = std::make_unique<engine::FreeTypeTextShaper>();
+  const bool drawn = windowed || commandLine.wantsScreenshots();
+  if (drawn) textShaper = std::make_unique<engine::FreeTypeTextShaper>();
   else textShaper = std::make_unique<engine::DummyTextShaper>();
   ui.SetTextShaper(textShaper.get());
+  ui.SetDrawing(drawn);
   auto& translations = world.SetService<engine::Translations>(std::make_unique<engine::Translations>());
   translations.LoadFolder((content::DataFolder() / "i18n").string());
   // Han characters take the glyph forms of the interface language's region.

@@ -11,22 +11,35 @@ GameObject* GameObject::Create(std::string objectName, GameObject* parent) {
   return World::Current().CreateObject(std::move(objectName), parent);
 }
 
+namespace {
+
+// The first active object that matches, or nullptr.
+template <class Match>
+GameObject* FindActive(Match match) {
+  GameObject* found = nullptr;
+  World::Current().VisitObjects([&](GameObject& o) {
+    if (o.activeInHierarchy() && match(o)) found = &o;
+    return !found;
+  });
+  return found;
+}
+
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view objectName) {
-  for (GameObject* o : World::Current().Objects())
-    if (o->activeInHierarchy() && o->name == objectName) return o;
-  return nullptr;
+  return FindActive([objectName](const GameObject& o) { return o.name == objectName; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view t) {
-  for (GameObject* o : World::Current().Objects())
-    if (o->activeInHierarchy() && o->tag == t) return o;
-  return nullptr;
+  return FindActive([t](const GameObject& o) { return o.tag == t; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view t) {
   std::vector<GameObject*> found;
-  for (GameObject* o : World::Current().Objects())
-    if (o->activeInHierarchy() && o->tag == t) found.push_back(o);
+  World::Current().VisitObjects([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.tag == t) found.push_back(&o);
+    return true;
+  });
   return found;
 }
 

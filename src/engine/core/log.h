@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -27,12 +28,36 @@ class Log {
   static void SetVerbose(bool verbose);
 };
 
+namespace detail {
+
+// Appends a value's text as a stream would write it. Texts and whole numbers, most of what data paths
+// and log lines join, skip the stream: setting one up costs more than the joining.
+template <class T>
+void AppendText(std::string& out, const T& value) {
+  if constexpr (std::is_convertible_v<const T&, const char*>) {
+    if (const char* text = value) out += text;  // a null text adds nothing
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    out += std::string_view(value);
+  } else if constexpr (std::is_same_v<T, char>) {
+    out += value;
+  } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, signed char> &&
+                       !std::is_same_v<T, unsigned char>) {
+    out += std::to_string(value);
+  } else {
+    std::ostringstream stream;
+    stream << value;
+    out += stream.str();
+  }
+}
+
+}  // namespace detail
+
 // Joins the text forms of its arguments, for building log lines.
 template <class... Args>
 std::string Str(const Args&... args) {
-  std::ostringstream out;
-  (out << ... << args);
-  return out.str();
+  std::string out;
+  (detail::AppendText(out, args), ...);
+  return out;
 }
 
 // While alive, collects every log line instead of printing it.

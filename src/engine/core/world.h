@@ -57,6 +57,13 @@ class World {
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // Every live object in creation order (includes inactive ones, excludes destroyed ones).
   std::vector<GameObject*> Objects() const;
+  // Calls visit(object) for the same objects in the same order, without copying the list, until it
+  // returns false. visit must not create or destroy objects.
+  template <class Visit>
+  void VisitObjects(Visit visit) const {
+    for (const auto& o : objects_)
+      if (!o->destroyPending() && !visit(*o)) return;
+  }
   // The first component of type T (a class or an interface) on an active object, in creation order.
   template <class T>
   T* FindObjectOfType() const;

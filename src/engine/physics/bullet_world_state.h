@@ -97,9 +97,19 @@ struct BulletPhysicsWorld::Impl {
   explicit Impl(World& w);
   ~Impl();
 
+  // Bullet's pools of contact manifolds and pair algorithms, sized for a level's few hundred touching
+  // pairs rather than Bullet's 4096 each, which every new world would have to touch page by page.
+  // Past them Bullet takes memory from the heap, so a crowded world behaves the same.
+  static btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+  }
+
   World* world;
   int hookId = 0;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -18,20 +18,26 @@ void PicturePainter::Fill(const Distance& shape, Color color, Vector2 from, Vect
   // A pixel the opaque colour covers whole takes it as it is: nothing of the pixel below shows.
   const bool opaque = color.a >= 1;
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
+    for (int x = x0; x < x1;) {
       const float d = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
       const float coverage = Mathf::Clamp01(0.5f - d);
-      if (coverage <= 0) continue;
-      if (opaque && coverage >= 1) {
-        image_.SetPixel(x, y, color);
+      // A shape's distance changes no faster than the point moves, so the next |d| - 1 pixels of the
+      // row lie as wholly outside or inside as this one: they need no distance of their own.
+      const float clear = std::fabs(d);  // not a number: this pixel alone
+      const int end = x + (clear >= 2 ? static_cast<int>(std::min(clear, static_cast<float>(x1 - x))) : 1);
+      if (coverage <= 0 || (opaque && coverage >= 1)) {
+        if (coverage > 0) image_.SetPixels(x, y, end - x, color);
+        x = end;
         continue;
       }
-      const float a = color.a * coverage;
-      const Color under = image_.GetPixel(x, y);
-      const float outA = a + under.a * (1 - a);
-      if (outA <= 0) continue;
-      auto mix = [&](float top, float bottom) { return (top * a + bottom * under.a * (1 - a)) / outA; };
-      image_.SetPixel(x, y, {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outA});
+      for (; x < end; ++x) {
+        const float a = color.a * coverage;
+        const Color under = image_.GetPixel(x, y);
+        const float outA = a + under.a * (1 - a);
+        if (outA <= 0) continue;
+        auto mix = [&](float top, float bottom) { return (top * a + bottom * under.a * (1 - a)) / outA; };
+        image_.SetPixel(x, y, {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outA});
+      }
     }
 }
 

@@ -10,7 +10,8 @@
 namespace engine {
 
 // A small CPU rasteriser for drawn pictures: shapes given as signed distances (negative inside,
-// in pixels) are blended over the image with an antialiased edge one pixel wide.
+// in pixels) are blended over the image with an antialiased edge one pixel wide. A shape's value may
+// change by no more than the distance its point moves, as the distances of the shapes made here do.
 class PicturePainter {
  public:
   using Distance = std::function<float(Vector2)>;

@@ -24,14 +24,14 @@ Vector2 RectTransform::ParentSizeOrOwn() const {
 }
 
 Rect RectTransform::rect() const {
-  Vector2 size;
-  if (parentRect()) {
-    size = Mul(anchorMax - anchorMin, ParentSizeOrOwn()) + sizeDelta;
-  } else if (Canvas* c = gameObject().GetComponent<Canvas>()) {
-    size = c->size();
-  } else {
-    size = sizeDelta;
-  }
+  if (RectTransform* p = parentRect()) return RectWithin(p->rect());
+  Vector2 size = sizeDelta;
+  if (Canvas* c = gameObject().GetComponent<Canvas>()) size = c->size();
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
+  const Vector2 size = Mul(anchorMax - anchorMin, {parent.width, parent.height}) + sizeDelta;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -48,14 +48,19 @@ void RectTransform::Stretch() {
 }
 
 Affine2D RectTransform::LocalToParent() const {
+  if (RectTransform* p = parentRect()) return PlacementWithin(p->rect());
   const Rect own = rect();
-  RectTransform* p = parentRect();
-  if (!p) return Affine2D::Translation({-own.x, -own.y});
-  const Rect pr = p->rect();
+  return Affine2D::Translation({-own.x, -own.y});
+}
+
+Affine2D RectTransform::PlacementWithin(const Rect& parent) const {
   const Vector2 anchorPoint = Blend(anchorMin, anchorMax, pivot);
-  const Vector2 reference{pr.x + pr.width * anchorPoint.x, pr.y + pr.height * anchorPoint.y};
+  const Vector2 reference{parent.x + parent.width * anchorPoint.x, parent.y + parent.height * anchorPoint.y};
   const Vector3 s = transform().localScale();
-  return Affine2D::Placement(reference + anchoredPosition, transform().localEulerAngles().z, {s.x, s.y});
+  // Most elements are not turned; their angle needs no trigonometry.
+  const bool turned = transform().localRotation() != Quaternion::identity();
+  const float angle = turned ? transform().localEulerAngles().z : 0.0f;
+  return Affine2D::Placement(reference + anchoredPosition, angle, {s.x, s.y});
 }
 
 Affine2D RectTransform::LocalToCanvas() const {

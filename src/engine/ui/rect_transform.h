@@ -24,7 +24,10 @@ class RectTransform : public Component {
 
   // The rectangle in the element's own space: origin at the pivot, y up.
   Rect rect() const;
-  Vector2 size() const { return {rect().width, rect().height}; }
+  Vector2 size() const {
+    const Rect r = rect();
+    return {r.width, r.height};
+  }
   // Changes sizeDelta so the rectangle gets the given size with the current anchors.
   void SetSize(Vector2 size);
   // Anchors spanning the whole parent, no margins.
@@ -38,6 +41,10 @@ class RectTransform : public Component {
   // Maps this element's space into its parent's space (into canvas space with origin at the bottom
   // left, for a root).
   Affine2D LocalToParent() const;
+  // rect() and LocalToParent() of an element that has a parent element, given that parent's rect;
+  // a walk down the hierarchy uses them to place each element once.
+  Rect RectWithin(const Rect& parent) const;
+  Affine2D PlacementWithin(const Rect& parent) const;
   Affine2D LocalToCanvas() const;
   // Re-parents; with keepPlace the element keeps its place in the canvas by changing its anchored
   // position (scale and rotation of the new parents are not compensated).

@@ -51,7 +51,7 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
   return canvases;
 }
 
-void UiSystem::Rebuild() { Collect(true); }
+void UiSystem::Rebuild() { Collect(drawing_); }
 
 void UiSystem::Collect(bool draw) {
   if (draw) drawList_.Clear();
@@ -59,15 +59,13 @@ void UiSystem::Collect(bool draw) {
   for (Canvas* canvas : SortedCanvases()) {
     RectTransform* root = canvas->GetComponent<RectTransform>();
     if (!root) root = canvas->gameObject().AddComponent<RectTransform>();
-    Visit(canvas->gameObject(), ScreenFromCanvas(canvas->scaleFactor()) * root->LocalToParent(), {}, draw);
+    Visit(canvas->gameObject(), ScreenFromCanvas(canvas->scaleFactor()) * root->LocalToParent(), root->rect(), {},
+          draw);
   }
 }
 
-void UiSystem::Visit(GameObject& object, const Affine2D& toScreen, Clip clip, bool draw) {
+void UiSystem::Visit(GameObject& object, const Affine2D& toScreen, const Rect& rect, Clip clip, bool draw) {
   if (!object.activeInHierarchy() || object.destroyPending()) return;
-  RectTransform* rt = object.GetComponent<RectTransform>();
-  if (!rt) return;
-  const Rect rect = rt->rect();
   for (Graphic* g : object.GetComponents<Graphic>()) {
     if (!g->enabled()) continue;
     if (draw) g->Draw({toScreen, rect, clip.on, clip.rect, shaper_, &drawList_});
@@ -84,7 +82,7 @@ void UiSystem::Visit(GameObject& object, const Affine2D& toScreen, Clip clip, bo
   const std::vector<Transform*> children = object.transform().children();
   for (Transform* child : children) {
     RectTransform* crt = child->gameObject().GetComponent<RectTransform>();
-    if (crt) Visit(child->gameObject(), toScreen * crt->LocalToParent(), clip, draw);
+    if (crt) Visit(child->gameObject(), toScreen * crt->PlacementWithin(rect), crt->RectWithin(rect), clip, draw);
   }
 }
 

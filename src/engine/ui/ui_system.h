@@ -36,6 +36,12 @@ class UiSystem {
 
   // Lays out and draws every canvas now (the frame loop does it after LateUpdate).
   void Rebuild();
+  // Off: rebuilds still lay the interface out but draw nothing, for a renderer that shows no
+  // picture. On by default.
+  void SetDrawing(bool drawing) {
+    drawing_ = drawing;
+    drawList_.Clear();
+  }
   // What the last rebuild drew, back to front.
   const DrawList2D& drawList() const { return drawList_; }
 
@@ -65,11 +71,13 @@ class UiSystem {
   };
   std::vector<Canvas*> SortedCanvases() const;
   void Collect(bool draw);
-  void Visit(GameObject& object, const Affine2D& toScreen, Clip clip, bool draw);
+  // Draws and lays out an element whose placement on screen and rect its parent has worked out.
+  void Visit(GameObject& object, const Affine2D& toScreen, const Rect& rect, Clip clip, bool draw);
 
   World& world_;
   int hook_ = 0;
   TextShaper* shaper_ = nullptr;
+  bool drawing_ = true;
   DrawList2D drawList_;
   std::vector<Target> targets_;
   PointerRouter router_;

@@ -77,4 +77,33 @@ TEST(FindByType, SkipsInactiveAndDestroyedButKeepsDisabledComponents) {
   EXPECT_THAT(t.world().FindObjectsOfType<Other>(), IsEmpty());
 }
 
+std::vector<std::string> NamesOf(const std::vector<GameObject*>& objects) {
+  std::vector<std::string> names;
+  for (const GameObject* o : objects) names.push_back(o->name);
+  return names;
+}
+
+TEST(FindByTagOrName, GivesActiveObjectsInCreationOrderAndSkipsDestroyedOnesAtOnce) {
+  TestWorld t;
+  GameObject* hidden = GameObject::Create("hidden");
+  for (const char* name : {"first", "inside", "doomed", "last"}) {
+    GameObject* o = GameObject::Create(name, std::string(name) == "inside" ? hidden : nullptr);
+    o->tag = "Enemy";
+  }
+  GameObject::Create("untagged");
+  hidden->SetActive(false);
+  EXPECT_THAT(NamesOf(GameObject::FindGameObjectsWithTag("Enemy")), ElementsAre("first", "doomed", "last"));
+  EXPECT_EQ(GameObject::FindWithTag("Enemy")->name, "first");
+  EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
+  EXPECT_EQ(GameObject::Find("inside"), nullptr) << "inactive objects are not found";
+
+  t.world().Destroy(GameObject::Find("first"));
+  t.world().Destroy(GameObject::Find("doomed"));
+  EXPECT_EQ(GameObject::FindWithTag("Enemy")->name, "last") << "destroyed ones go before the frame ends";
+  EXPECT_THAT(NamesOf(GameObject::FindGameObjectsWithTag("Enemy")), ElementsAre("last"));
+  EXPECT_EQ(GameObject::Find("doomed"), nullptr);
+  hidden->SetActive(true);
+  EXPECT_THAT(NamesOf(GameObject::FindGameObjectsWithTag("Enemy")), ElementsAre("inside", "last"));
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 #include "engine/core/mathf.h"
 #include "engine/core/per_world.h"
 #include "engine/core/quaternion.h"
@@ -110,6 +113,25 @@ TEST(RandomNumbers, AreRepeatableForASeedAndStayInRange) {
   EXPECT_EQ(a.Range(5, 5), 5) << "an empty range gives its lower end";
   TestWorld t;
   for (int i = 0; i < 100; ++i) EXPECT_LE(engine::Random::InsideUnitSphere().magnitude(), 1.0f);
+}
+
+TEST(LogText, JoinsEveryKindOfValueAsAStreamWritesIt) {
+  enum Plain { kThird = 3 };
+  const std::string text = "x";
+  const struct {
+    std::string joined, want;
+  } cases[] = {
+      {engine::Str("a", text, std::string_view("b"), 'c'), "axbc"},
+      {engine::Str(-42, " ", 7u, " ", int64_t{-9000000000}, " ", size_t{12}), "-42 7 -9000000000 12"},
+      {engine::Str(true, false), "10"},
+      {engine::Str(static_cast<unsigned char>('u'), static_cast<signed char>('s')), "us"},
+      {engine::Str(1.5f, " ", 0.1, " ", 1e20, " ", 2.0f / 3.0f), "1.5 0.1 1e+20 0.666667"},
+      {engine::Str(kThird), "3"},
+      {engine::Str(std::filesystem::path("data/levels")), "\"data/levels\""},
+      {engine::Str(), ""},
+      {engine::Str("a", static_cast<const char*>(nullptr), "b"), "ab"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.joined, c.want);
 }
 
 TEST(MathHelpers, BehaveOnEdgeArguments) {

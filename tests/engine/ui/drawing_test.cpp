@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/ui/linear_layout_group.h"
 #include "engine/ui/pictures.h"
 #include "engine/ui/ui_text.h"
 #include "fixed_advance_shaper.h"
@@ -92,6 +93,60 @@ TEST(UiDrawing, TurnsRotatedElementsAndHitsThemWhereTheyAreDrawn) {
   EXPECT_NEAR(q.rect.width, 200, 1e-3);
   EXPECT_EQ(w.ui.Raycast({640, 280}), &bar->gameObject());
   EXPECT_EQ(w.ui.Raycast({720, 360}), nullptr);
+}
+
+// A framed row of two laid-out items, the second with a stretched badge inside; each has an image.
+struct NestedRow {
+  engine::RectTransform* frame;
+  engine::RectTransform* first;
+  engine::RectTransform* second;
+  engine::RectTransform* badge;
+
+  explicit NestedRow(UiWorld& w) {
+    GameObject* canvas = w.MakeCanvas("canvas");
+    frame = w.Element("frame", canvas, {0, 1}, {0, 1}, {100, -50}, {600, 400});
+    engine::RectTransform* inner = w.Element("inner", &frame->gameObject(), {}, {0.5f, 0.5f}, {}, {-40, -40});
+    inner->SetAnchors({0, 0}, {1, 1});
+    engine::RectTransform* row = w.Element("row", &inner->gameObject(), {0, 1}, {0, 1}, {}, {400, 100});
+    auto* layout = row->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 10;
+    first = w.Element("first", &row->gameObject(), {}, {0.5f, 0.5f}, {}, {80, 60});
+    second = w.Element("second", &row->gameObject(), {}, {0.5f, 0.5f}, {}, {120, 60});
+    badge = w.Element("badge", &second->gameObject(), {}, {0.5f, 0.5f}, {}, {-20, -20});
+    badge->SetAnchors({0, 0}, {1, 1});
+    for (engine::RectTransform* rt : {frame, first, second, badge}) rt->gameObject().AddComponent<UiImage>();
+  }
+};
+
+TEST(UiDrawing, DrawsNestedAndLaidOutElementsWhereTheirScreenRectsSay) {
+  UiWorld w;
+  NestedRow nested(w);
+  w.ui.Rebuild();
+  const auto& quads = w.ui.drawList().quads;
+  ASSERT_EQ(quads.size(), 4u);
+  testing_support::ExpectNear(quads[0].rect, {100, 50, 600, 400}, "the frame, from the top left");
+  testing_support::ExpectNear(quads[1].rect, {120, 70, 80, 60}, "the first item, inside the margin");
+  testing_support::ExpectNear(quads[2].rect, {210, 70, 120, 60}, "the second, after the spacing");
+  testing_support::ExpectNear(quads[3].rect, {220, 80, 100, 40}, "the badge, stretched inside the second");
+  const engine::RectTransform* drawn[] = {nested.frame, nested.first, nested.second, nested.badge};
+  for (size_t i = 0; i < 4; ++i)
+    testing_support::ExpectNear(quads[i].rect, w.ui.ScreenRect(*drawn[i]), drawn[i]->name());
+}
+
+TEST(UiDrawing, WithDrawingOffLaysOutAndTakesThePointerButDrawsNothing) {
+  UiWorld w;
+  NestedRow nested(w);
+  w.ui.Rebuild();
+  w.ui.SetDrawing(false);
+  EXPECT_TRUE(w.ui.drawList().quads.empty()) << "the list drawn before is gone";
+  nested.first->sizeDelta = {100, 60};  // pushes the second item along at the next layout
+  w.t.Step();
+  EXPECT_TRUE(w.ui.drawList().quads.empty());
+  testing_support::ExpectNear(w.ui.ScreenRect(*nested.second), {230, 70, 120, 60}, "laid out all the same");
+  EXPECT_EQ(w.ui.Raycast({270, 100}), &nested.badge->gameObject());
+  w.ui.SetDrawing(true);
+  w.t.Step();
+  EXPECT_EQ(w.ui.drawList().quads.size(), 4u);
 }
 
 TEST(UiDrawing, SlicesPanelsSoTheirCornersKeepTheirSize) {
