@@ -167,6 +167,7 @@ class Garage : public engine::Component {
   // Accessories.
   void PopulateItemButtons();
   void DisplayItem(int buttonIndex, int accessoryNumber, std::shared_ptr<const AccessoryData> data);
+  // The customise panel for the shown accessory: its name, price, and equip or unlock buttons.
   void AccessoryButtonEnable();
   void OnClickAccessoryEquipButton();
   void OnClickAccessoryUnEquipButton();

@@ -116,7 +116,12 @@ void Garage::DisplayItem(int buttonIndex, int accessoryNumber, std::shared_ptr<c
 
 void Garage::AccessoryButtonEnable() {
   const AccessoryData* data = currentAccessoryData.get();
-  if (!data) return;
+  if (!data) {
+    // Nothing tapped yet: nothing to name, price, equip or take off.
+    if (engine::UiText* name = itemName.Get()) name->SetText("");
+    for (const auto* part : {&buttonEquip, &buttonUnequip, &accessoryCostContainerGameObject}) UiPops::Show(*part, false);
+    return;
+  }
   if (engine::UiText* name = itemName.Get()) name->SetText(data->accessoryName);
   if (IsSaved(*data, currentAccessoryNumber)) {
     ToggleEquipButton(false);

@@ -34,6 +34,7 @@ TEST(GarageAccessories, UnlockInTheirOwnCurrencyOrOpenItsStorePage) {
     GarageGame g;
     g.Enter(c.coins, c.gems);
     ASSERT_TRUE(g.Click("AccessoriesTab"));
+    EXPECT_FALSE(g.Shown("AccessoryCost")) << "no price before a card is tapped";
     ASSERT_TRUE(g.Click(c.card));
     EXPECT_EQ(g.Text("AccessoryPrice"), c.price);
     ASSERT_TRUE(g.Click(c.bought ? "UnlockAccessoryButton" : "UnlockAccessoryShortButton"));

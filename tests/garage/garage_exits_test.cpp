@@ -2,6 +2,9 @@
 
 #include "core/catalogue/inventory.h"
 #include "engine/core/application.h"
+#include "engine/input/scripted_input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "garage_fixture.h"
 
 namespace {
@@ -60,6 +63,39 @@ TEST(GarageExits, QuittingSavesEverythingAndEndsTheGame) {
   EXPECT_TRUE(engine::Application::quitRequested());
   g.game.t.store().SimulateCrash();
   EXPECT_EQ(g.game.t.store().GetInt("AdamAdam", 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag to the right across the hero turns it clockwise seen from above, 20 degrees blended by
+// twenty times the frame time per frame moved; the same drag far from the hero turns nothing.
+TEST(GarageTurning, DraggingAcrossTheHeroTurnsIt) {
+  struct Case {
+    bool onHero;
+    float turned;  // degrees, after three moves at 30 frames a second
+  };
+  for (const Case& c : {Case{true, -40}, Case{false, 0}}) {
+    SCOPED_TRACE(c.onHero);
+    GarageGame g;
+    g.Enter(0, 0);
+    engine::UiSystem* ui = engine::UiSystem::Current();
+    ui->Rebuild();
+    const engine::Rect view = ui->ScreenRect(*g.garage().heroView);
+    // Far from the hero: level with the view's bottom edge, two and a half views to its right.
+    const engine::Vector2 start =
+        c.onHero ? view.center() : engine::Vector2{view.center().x + 2.5f * view.width, view.y + view.height};
+    engine::ScriptedInput& input = *g.game.input;
+    const int64_t next = input.framesSampled() + 1;
+    input.Touch(next, 0, engine::PointerPhase::Down, start);
+    for (int i = 1; i <= 3; ++i) input.Touch(next + i, 0, engine::PointerPhase::Move, start + engine::Vector2{6.0f * i, 0});
+    input.Touch(next + 4, 0, engine::PointerPhase::Up, start + engine::Vector2{18, 0});
+    g.game.t.Step(6);
+    const float yaw = g.garage().currentHero->transform().eulerAngles().y;
+    const float signedYaw = yaw > 180 ? yaw - 360 : yaw;
+    EXPECT_NEAR(signedYaw, c.turned, 1.0f);
+  }
 }
 
 }  // namespace
