@@ -102,6 +102,44 @@ TEST(GarageHeroes, AHeroWonAsARewardShowsHowItIsWon) {
   EXPECT_FALSE(g.Shown("EquipHeroButton"));
 }
 
+// A hero just won plays its card's unlock at start, with the strip brought to it; the hand-off is
+// cleared whether or not a card matched it, so a stale one is not replayed at every visit.
+TEST(GarageHeroes, AHeroJustWonIsUnveiledOnceAndTheHandOffIsCleared) {
+  struct Case {
+    int number;
+    int card;  // -1: no card matches
+  };
+  for (const Case& c : {Case{0, 6}, Case{9, -1}}) {
+    SCOPED_TRACE(c.number);
+    GarageGame g;
+    GC::TempModelType = ECardType::Rare;
+    GC::TempModelNumber = c.number;
+    g.game.t.store().SetInt("DanDan", 1);
+    g.Enter(0, 0);
+    EXPECT_EQ(GC::TempModelNumber.Get(), -1);
+    EXPECT_EQ(GC::TempModelType.Get(), ECardType::None);
+    EXPECT_EQ(g.garage().rewardButtonIndex, c.card);
+    if (c.card == -1) continue;
+    EXPECT_EQ(g.shownHero().heroName, "Dan") << "the unveiling shows the hero won";
+    EXPECT_FLOAT_EQ(g.garage().characterScrollRectContainer->anchoredPosition.x, -660);
+  }
+}
+
+// The main menu's accessories button opens the garage on its customise view.
+TEST(GarageHeroes, TheAccessoriesButtonOfTheMainMenuOpensTheCustomiseView) {
+  GarageGame g;
+  g.Enter(0, 0);
+  ASSERT_TRUE(g.Click("BackButton"));
+  g.game.t.StepSeconds(1.5);
+  ASSERT_TRUE(g.Click("AccessoriesButton"));
+  g.game.t.StepSeconds(0.5);
+  ASSERT_TRUE(g.game.Loaded("Garage"));
+  EXPECT_TRUE(g.Shown("CustomisePanel"));
+  EXPECT_TRUE(g.garage().accessoryPanelActive);
+  EXPECT_FALSE(g.Shown("PlayButton"));
+  EXPECT_TRUE(g.Shown("CharactersTab"));
+}
+
 // The daily login opens over the garage from the second launch after the tutorial on.
 TEST(GarageHeroes, TheDailyLoginOpensOverTheGarageOnLaterLaunches) {
   for (bool later : {false, true}) {
