@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -29,6 +29,14 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
+
+// Seconds of processor time this thread has used: frame costs that other programs on the machine
+// do not inflate.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // A world with the game's content registered and its catalogue made, as the start-up leaves it.
 struct GarageWorld {
@@ -91,7 +99,8 @@ void BM_GarageBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Headless frames of the garage with both strips in use; the busiest frame is reported beside the mean.
+// Headless frames of the garage with both strips in use; the busiest frame's processor time is reported
+// beside the mean.
 void BM_GarageFrame(benchmark::State& state) {
   GarageWorld g;
   g.Open();
@@ -103,12 +112,12 @@ void BM_GarageFrame(benchmark::State& state) {
   double busiest = 0;
   int64_t frame = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     Play(*garage, frame++);
     g.world->Frame(kFrame);
-    busiest = std::max(busiest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    busiest = std::max(busiest, ThreadSeconds() - start);
   }
-  state.counters["busiest_ms"] = busiest * 1000;
+  state.counters["busiest_cpu_ms"] = busiest * 1000;
   state.counters["heroCards"] = static_cast<double>(garage->heroButtonList.size());
   state.counters["accessoryCards"] = static_cast<double>(garage->accessoryButtons.size());
 }
