@@ -8,6 +8,7 @@
 #include "core/catalogue/inventory.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
@@ -20,6 +21,7 @@
 #include "garage/garage_effects.h"
 #include "garage/hero_button.h"
 #include "garage/item_button.h"
+#include "garage/portrait_shot.h"
 #include "screens/language/localization_dont_destroy.h"
 #include "screens/effects/ui_pops.h"
 
@@ -121,6 +123,9 @@ void Garage::BuildHeroButtons() {
   if (engine::RectTransform* content = characterScrollRectContainer.Get()) content->anchoredPosition = {0, 0};
   heroCount = 0;
   heroButtonList.clear();
+  for (const auto& hero : portraitHeroes)
+    if (engine::GameObject* o = hero.Get()) engine::Destroy(o);
+  portraitHeroes.clear();
   currentModelNumber = GC::CurrentModelNumber.Get();
   currentModelType = static_cast<ECardType>(GC::CurrentModelType.Get());
   const ModelDataHandler* cards = HeroCards();
@@ -145,8 +150,7 @@ void Garage::BuildHeroButtons() {
       button->Initialise(max, heroCount);
       button->OnInitialise(heroCount, index, list[static_cast<size_t>(index)], inventory->GarageData().GetGarageData(type));
       heroButtonList.push_back(button);
-      if (engine::UiImage* avatar = button->heroImage.Get())
-        avatar->SetPicture("portrait/" + list[static_cast<size_t>(index)]->modelName);
+      MakePortrait(*button, *list[static_cast<size_t>(index)]);
       if (type == currentModelType && index == currentModelNumber) {
         selectedModelData = list[static_cast<size_t>(index)];
         currentModelButtonIndex = selectedModelButtonIndex = heroCount;
@@ -435,8 +439,33 @@ void Garage::OpenStore(const char* type) {
 
 engine::Routine Garage::DisableHeroComponent() {
   co_await engine::WaitForSeconds{1};
-  if (engine::GameObject* hero = currentHero.Get()) {
-    if (auto* combat = hero->GetComponent<PlayerCombat>()) combat->SetEnabled(false);
-    if (auto* movement = hero->GetComponent<PlayerMovement>()) movement->SetEnabled(false);
-  }
+  // The shown hero and the portraits' heroes only stand: they neither fight nor walk.
+  std::vector<engine::Handle<engine::GameObject>> heroes = portraitHeroes;
+  heroes.push_back(currentHero);
+  for (const auto& handle : heroes)
+    if (engine::GameObject* hero = handle.Get()) {
+      if (auto* combat = hero->GetComponent<PlayerCombat>()) combat->SetEnabled(false);
+      if (auto* movement = hero->GetComponent<PlayerMovement>()) movement->SetEnabled(false);
+    }
+}
+
+void Garage::MakePortrait(HeroButton& card, const ModelData& model) {
+  engine::GameObject* stage = portraitStage.Get();
+  PortraitView* view = card.heroImage.Get();
+  if (!stage || !view) return;
+  // The heroes stand in a row across the cameras' view, each camera on its own hero's face.
+  const engine::Vector3 at =
+      stage->transform().position() + engine::Vector3{0, 0, kPortraitSpacing * static_cast<float>(card.buttonIndex)};
+  engine::GameObject* hero = engine::Templates::Instantiate(model.modelPrefab, at);
+  if (!hero) return;
+  portraitHeroes.push_back(hero);
+  engine::GameObject* eye = engine::GameObject::Create(kPortraitCamera, hero);
+  eye->transform().SetPosition(at + engine::Vector3{-1.6f, 1.55f, 0});
+  eye->transform().LookAt(at + engine::Vector3{0, 1.4f, 0});
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->fieldOfView = 30;
+  camera->backgroundColor = {0.85f, 0.9f, 0.95f, 1};
+  camera->targetTexture = engine::RenderTexture::Create(kPortraitPixels, kPortraitPixels);
+  view->texture = camera->targetTexture;
+  eye->AddComponent<PortraitShot>();
 }

@@ -38,11 +38,17 @@ class Garage : public engine::Component {
   static inline engine::PerWorld<bool> firstTime{true};
 
   static constexpr float kCardWidth = 320;
+  static constexpr float kPortraitSpacing = 6;  // between the portraits' heroes, in world units
+  static constexpr int kPortraitPixels = 160;
+  static constexpr const char* kPortraitCamera = "PortraitCamera";  // child of a portrait's hero
 
   // Shown hero.
   engine::Handle<engine::GameObject> spanwPoint;
   engine::Handle<engine::Camera> heroCamera;       // draws the shown hero into heroView
   engine::Handle<engine::RectTransform> heroView;  // where the player sees and turns the hero
+  // Far from the shown hero: each card's hero stands there in front of the camera of its portrait.
+  engine::Handle<engine::GameObject> portraitStage;
+  std::vector<engine::Handle<engine::GameObject>> portraitHeroes;
   engine::Handle<engine::GameObject> currentHero;
   engine::Handle<HeroUpgrade> currentHeroUpgrade;
 
@@ -224,6 +230,7 @@ class Garage : public engine::Component {
   void Scroll(engine::RectTransform* content, float positionX, bool animated, bool heroStrip);
   void ArrowTap(bool right);
   void FallBackToFirstUnlockedHero();
+  void MakePortrait(HeroButton& card, const ModelData& model);
   void TurnHero();
   engine::Routine DisableHeroComponent();
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "garage/garage.h"
 #include "garage/garage_effects.h"
+#include "garage/portrait_shot.h"
 #include "screens/language/localization_dont_destroy.h"
 #include "screens/effects/ui_pops.h"
 
@@ -172,5 +173,11 @@ void Garage::ChangeCostume(int index) {
   if (!upgrade || index < 0 || index >= static_cast<int>(upgrade->myHeroInfo.costumeOptions.size())) return;
   upgrade->myHeroInfo.SetCurrentCostume(index);
   if (auto* dress = upgrade->GetComponent<HeroCustomise>()) dress->ChangeCostume();
+  if (currentModelButtonIndex >= 0 && currentModelButtonIndex < static_cast<int>(portraitHeroes.size()))
+    if (engine::GameObject* portrait = portraitHeroes[static_cast<size_t>(currentModelButtonIndex)].Get()) {
+      if (auto* dress = portrait->GetComponent<HeroCustomise>()) dress->ChangeCostume();
+      if (engine::Transform* eye = portrait->transform().Find(Garage::kPortraitCamera))
+        if (auto* shot = eye->gameObject().GetComponent<PortraitShot>()) shot->Retake();
+    }
   UpdateHeroCostumeButtons();
 }

@@ -42,7 +42,7 @@ void HeroButton::ShowHero() {
   Colour(true);
   garage->DisplayHeroInstant(modelData, buttonIndex, modelNumber);
   if (isLocked) GarageEffects::Pop(lockButton.Get(), 0.7f);
-  if (engine::UiImage* avatar = heroImage.Get()) GarageEffects::Pop(&avatar->gameObject(), 0.4f);
+  if (PortraitView* avatar = heroImage.Get()) GarageEffects::Pop(&avatar->gameObject(), 0.4f);
   garage->UpdateHeroButton(buttonIndex);
   if (!Garage::firstTime.Get()) GarageEffects::Play(AudioManager::AllSounds::UIBUTTON);
   if (UnlockedAndUnseen()) {

@@ -7,6 +7,7 @@
 #include "core/catalogue/ui_garage_data.h"
 #include "engine/core/color.h"
 #include "garage/strip_card.h"
+#include "screens/story/portrait_view.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,8 @@ class HeroButton : public StripCard {
   ECardType buttonType = ECardType::None;
   bool isLocked = false;
   engine::Handle<engine::Button> myButton;
-  engine::Handle<engine::UiImage> myImage, heroImage, actionTypeImage;
+  engine::Handle<engine::UiImage> myImage, actionTypeImage;
+  engine::Handle<PortraitView> heroImage;  // the hero as its portrait camera draws it
   engine::Handle<engine::GameObject> selectedTextGameObject;
   engine::Color selectionUpColor = engine::Color::white(), selectionDownColor = engine::Color::white();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/catalogue/inventory.h"
 #include "engine/core/application.h"
 #include "engine/input/scripted_input.h"
@@ -12,32 +14,40 @@ namespace {
 using garage_testing::GarageGame;
 using GC = GameConstants;
 
-// Play and the main-menu button leave the garage; settings, the mystery box and the store lie over
-// the hidden garage and hand it back when they close.
-TEST(GarageExits, LeadToTheirScreensAndBack) {
+// Play and the main-menu button leave the garage for their screens.
+TEST(GarageExits, PlayAndTheMainMenuButtonLeaveTheGarage) {
+  for (const auto& [button, scene] : {std::pair{"PlayButton", "ChapterSelect"}, std::pair{"BackButton", "MainMenu"}}) {
+    SCOPED_TRACE(button);
+    GarageGame g;
+    g.Enter(0, 0);
+    ASSERT_TRUE(g.Click(button));
+    g.game.t.StepSeconds(0.5);
+    EXPECT_TRUE(g.game.Loaded(scene));
+    EXPECT_FALSE(g.game.Loaded("Garage"));
+  }
+}
+
+// Settings, the mystery box and both store pages lie over the hidden garage and hand it back, hero
+// and all, when they close.
+TEST(GarageExits, ScreensOverTheGarageHandItBackWhenTheyClose) {
   struct Case {
     const char* button;
     const char* scene;
-    bool leaves;
     const char* close;
   };
   const Case cases[] = {
-      {"PlayButton", "ChapterSelect", true, ""},
-      {"BackButton", "MainMenu", true, ""},
-      {"SettingsButton", "Settings", false, "CloseButton"},
-      {"MysteryBoxButton", "MysteryBox", false, "BackButton"},
-      {"CoinBalancePlus", "Store", false, "BackButton"},
-      {"GemBalancePlus", "Store", false, "BackButton"},
+      {"SettingsButton", "Settings", "CloseButton"},
+      {"MysteryBoxButton", "MysteryBox", "BackButton"},
+      {"CoinBalancePlus", "Store", "BackButton"},
+      {"GemBalancePlus", "Store", "BackButton"},
   };
+  GarageGame g;
+  g.Enter(0, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    GarageGame g;
-    g.Enter(0, 0);
     ASSERT_TRUE(g.Click(c.button));
     g.game.t.StepSeconds(0.5);
     EXPECT_TRUE(g.game.Loaded(c.scene));
-    EXPECT_EQ(g.game.Loaded("Garage"), !c.leaves);
-    if (c.leaves) continue;
     EXPECT_FALSE(g.Shown("GarageInterface"));
     EXPECT_FALSE(g.garage().currentHero->activeSelf());
     ASSERT_TRUE(g.Click(c.close));

@@ -43,6 +43,13 @@ void BuildStage(Garage& garage, GameObject& root, PortraitView& view) {
   floor->AddComponent<engine::BoxCollider>()->size = {20, 1, 20};
   GameObject* spawn = GameObject::Create("GarageSpawnPoint", stage);
   garage.spanwPoint = spawn;
+  GameObject* portraits = GameObject::Create("PortraitStage", stage);
+  portraits->transform().SetLocalPosition({0, 0, 40});
+  GameObject* portraitFloor = GameObject::Create("PortraitFloor", portraits);
+  portraitFloor->layer = PhysicsLayers::kEnvironment;
+  portraitFloor->transform().SetLocalPosition({0, -0.5f, 30});
+  portraitFloor->AddComponent<engine::BoxCollider>()->size = {10, 1, 80};
+  garage.portraitStage = portraits;
   GameObject* eye = GameObject::Create("GarageCamera", stage);
   eye->transform().SetLocalPosition({-4.2f, 1.3f, 0});
   eye->transform().LookAt(kStage + Vector3{0, 0.95f, 0});

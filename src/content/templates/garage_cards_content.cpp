@@ -10,6 +10,7 @@
 #include "engine/ui/ui_text.h"
 #include "garage/hero_button.h"
 #include "garage/item_button.h"
+#include "screens/story/portrait_view.h"
 
 namespace content {
 namespace {
@@ -51,8 +52,10 @@ GameObject* BuildHeroCard() {
   GameObject* root = GameObject::Create(kHeroCardTemplate);
   auto* card = root->AddComponent<HeroButton>();
   MakeCardFrame(root);
-  GameObject* avatar = Part(MakePicture("Avatar", root, "white", Color::white(), {0, 25}, {170, 170}));
-  card->heroImage = avatar->GetComponent<engine::UiImage>();
+  GameObject* frame = Part(MakePicture("AvatarFrame", root, "circle", {0.85f, 0.8f, 0.62f, 1}, {0, 25}, {184, 184}));
+  auto* avatar = MakeElement("Avatar", frame, {}, {170, 170})->gameObject().AddComponent<PortraitView>();
+  avatar->raycastTarget = false;
+  card->heroImage = avatar;
   GameObject* style = Part(MakePicture("Style", root, "white", Color::white(), {110, -60}, {60, 60}));
   card->actionTypeImage = style->GetComponent<engine::UiImage>();
   engine::UiText* selected = MakeTermLabel("SelectedLabel", root, "garage/selected", "Selected", 32, {0, -100}, {280, 50});
