@@ -11,46 +11,56 @@ namespace {
 using garage_testing::GarageGame;
 using GC = GameConstants;
 
+namespace {
+
+struct UnlockCase {
+  const char* card;
+  int coins, gems;
+  const char* price;
+  int type;  // rarity saved once equipped
+  bool bought;
+  const char* store;
+};
+
+// Taps the card in the customise view and its unlock button, green or red, and checks the outcome.
+void Unlock(const UnlockCase& c) {
+  SCOPED_TRACE(std::string(c.card) + " " + c.price + (c.bought ? " bought" : " short"));
+  GarageGame g;
+  g.Enter(c.coins, c.gems);
+  ASSERT_TRUE(g.Click("AccessoriesTab"));
+  EXPECT_FALSE(g.Shown("AccessoryCost")) << "no price before a card is tapped";
+  ASSERT_TRUE(g.Click(c.card));
+  EXPECT_EQ(g.Text("AccessoryPrice"), c.price);
+  ASSERT_TRUE(g.Click(c.bought ? "UnlockAccessoryButton" : "UnlockAccessoryShortButton"));
+  const int spent = c.bought ? std::stoi(c.price) : 0;
+  EXPECT_EQ(GC::coins.Get(), c.coins - (c.type == 1 ? spent : 0));
+  EXPECT_EQ(GC::gems.Get(), c.gems - (c.type == 2 ? spent : 0));
+  EXPECT_EQ(GC::CurrentAccessoryType.Get(), c.bought ? c.type : 0);
+  if (c.bought) {
+    EXPECT_TRUE(g.garage().currentItem) << "the bought accessory is worn";
+  }
+  EXPECT_EQ(g.game.Loaded("Store"), !c.bought);
+  if (c.bought)
+    EXPECT_EQ(GC::selectedScreen.Get(), GC::AllScreens::GARAGE_CHARACTER_SELECT);
+  else
+    EXPECT_EQ(GC::storeType.Get(), c.store);
+}
+
+}  // namespace
+
 // A locked accessory is bought in its own currency for its shown price, equipped, worn by the shown
 // hero, and the garage returns to the characters view; short of it, the red button opens that
 // currency's store page and nothing changes.
-TEST(GarageAccessories, UnlockInTheirOwnCurrencyOrOpenItsStorePage) {
-  struct Case {
-    const char* card;
-    int coins, gems;
-    const char* price;
-    int type;  // rarity saved once equipped
-    bool bought;
-    const char* store;
-  };
-  const Case cases[] = {
-      {"ItemCardCap", 150, 0, "150", 1, true, ""},
-      {"ItemCardCap", 149, 500, "150", 1, false, "coins"},
-      {"ItemCardHeadphones", 0, 20, "20", 2, true, ""},
-      {"ItemCardHeadphones", 5000, 19, "20", 2, false, "gems"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.card) + " " + c.price + (c.bought ? " bought" : " short"));
-    GarageGame g;
-    g.Enter(c.coins, c.gems);
-    ASSERT_TRUE(g.Click("AccessoriesTab"));
-    EXPECT_FALSE(g.Shown("AccessoryCost")) << "no price before a card is tapped";
-    ASSERT_TRUE(g.Click(c.card));
-    EXPECT_EQ(g.Text("AccessoryPrice"), c.price);
-    ASSERT_TRUE(g.Click(c.bought ? "UnlockAccessoryButton" : "UnlockAccessoryShortButton"));
-    const int spent = c.bought ? std::stoi(c.price) : 0;
-    EXPECT_EQ(GC::coins.Get(), c.coins - (c.type == 1 ? spent : 0));
-    EXPECT_EQ(GC::gems.Get(), c.gems - (c.type == 2 ? spent : 0));
-    EXPECT_EQ(GC::CurrentAccessoryType.Get(), c.bought ? c.type : 0);
-    if (c.bought) {
-      EXPECT_TRUE(g.garage().currentItem) << "the bought accessory is worn";
-    }
-    EXPECT_EQ(g.game.Loaded("Store"), !c.bought);
-    if (c.bought)
-      EXPECT_EQ(GC::selectedScreen.Get(), GC::AllScreens::GARAGE_CHARACTER_SELECT);
-    else
-      EXPECT_EQ(GC::storeType.Get(), c.store);
-  }
+TEST(GarageAccessories, CoinAccessoriesUnlockForCoinsOrOpenTheCoinStore) {
+  for (const UnlockCase& c : {UnlockCase{"ItemCardCap", 150, 0, "150", 1, true, ""},
+                              UnlockCase{"ItemCardCap", 149, 500, "150", 1, false, "coins"}})
+    Unlock(c);
+}
+
+TEST(GarageAccessories, GemAccessoriesUnlockForGemsOrOpenTheGemStore) {
+  for (const UnlockCase& c : {UnlockCase{"ItemCardHeadphones", 0, 20, "20", 2, true, ""},
+                              UnlockCase{"ItemCardHeadphones", 5000, 19, "20", 2, false, "gems"}})
+    Unlock(c);
 }
 
 // The bars carry the bonus of the accessory on the shown hero: previewed in the customise view,

@@ -36,12 +36,12 @@ TEST(GarageUpgrades, HealthClimbsItsTableToMaxedAtTheShownPrices) {
 }
 
 // Short of the next level's price, every stat leaves its level and the coins alone and opens the
-// coin store.
+// coin store, which hands the garage back when it closes.
 TEST(GarageUpgrades, TooFewCoinsOpenTheCoinStore) {
+  GarageGame g;
+  g.Enter(49, 0);
   for (const char* stat : {"Health", "Punch", "Kick", "Weapon"}) {
     SCOPED_TRACE(stat);
-    GarageGame g;
-    g.Enter(49, 0);
     ASSERT_TRUE(g.Click(std::string(stat) + "UpgradeButton"));
     EXPECT_EQ(GC::coins.Get(), 49);
     EXPECT_TRUE(g.game.Loaded("Store"));
@@ -50,6 +50,8 @@ TEST(GarageUpgrades, TooFewCoinsOpenTheCoinStore) {
     EXPECT_EQ(mark.currentHealthLevel() + mark.currentPunchLevel() + mark.currentKickLevel() +
                   mark.currentWeaponLevel(),
               0);
+    ASSERT_TRUE(g.Click("BackButton"));
+    ASSERT_FALSE(g.game.Loaded("Store"));
   }
 }
 
