@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "content/sandbox/fight_sandbox.h"
 #include "core/developer/developer_mode.h"
+#include "engine/core/application.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/core/log.h"
@@ -62,8 +63,12 @@ void Game::WireLoop() {
         if (input) input->HandleEvent(event);
       });
     };
-    loop_->quitRequested = [window] { return window->closeRequested(); };
   }
+  // The window's close button, or the game itself (the garage's quit dialog), ends the loop.
+  engine::SdlWindow* window = window_;
+  loop_->quitRequested = [window] {
+    return (window && window->closeRequested()) || engine::Application::quitRequested();
+  };
   // Pointer changes reach the interface right after input is read, before any Update.
   world_->AddHook(engine::FramePhase::BeforeUpdate, [] {
     if (engine::UiSystem* ui = engine::UiSystem::Current())

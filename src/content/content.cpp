@@ -10,6 +10,7 @@
 #include "content/sandbox/fight_rig.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/chapter_select_scene.h"
+#include "content/scenes/garage_scene.h"
 #include "content/scenes/language_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/loading_scene.h"
@@ -59,6 +60,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   for (std::string& e : RegisterChapters(dataDir)) errors.push_back(std::move(e));
   RegisterChapterSelectScene();
   RegisterMainMenuScenes();
+  RegisterGarageScene();
   RegisterLanguageScene();
   RegisterStoreLinkScenes();
   // Levels last: their references are checked against the templates registered above. A level with

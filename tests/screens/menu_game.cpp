@@ -12,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/bullet_physics_world.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "screens/ui_click.h"
 
@@ -48,6 +49,18 @@ void MenuGame::OpenChapterSelect() {
 engine::GameObject* MenuGame::Find(const std::string& name) const { return engine::GameObject::Find(name); }
 
 bool MenuGame::Click(const std::string& name) { return ClickOnScreen(t, Find(name)); }
+
+void MenuGame::CloseDailyLogin() {
+  const engine::Scene daily = engine::SceneManager::GetSceneByName("DailyLogin");
+  if (!daily.valid()) return;
+  for (engine::Button* button : t.world().FindObjectsOfType<engine::Button>()) {
+    if (button->gameObject().scene() == daily.id && button->gameObject().name == "BackButton") {
+      ASSERT_TRUE(ClickOnScreen(t, &button->gameObject()));
+    }
+  }
+  t.Step();
+  ASSERT_FALSE(Loaded("DailyLogin"));
+}
 
 bool MenuGame::Shown(const std::string& name) const {
   engine::GameObject* o = Find(name);

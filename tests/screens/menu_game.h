@@ -28,6 +28,8 @@ class MenuGame {
   engine::GameObject* Find(const std::string& name) const;
   // A player's click on the named element; false when it cannot be clicked.
   bool Click(const std::string& name);
+  // Closes the daily login that a later launch opens over the garage, by its own button, if it is open.
+  void CloseDailyLogin();
   // Whether an object of that name is shown.
   bool Shown(const std::string& name) const;
   // Whether the named scene is loaded.

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "garage/garage.h"
 
 namespace content {
 namespace {
@@ -25,7 +26,6 @@ struct MenuPlaceholder {
 };
 
 constexpr MenuPlaceholder kMenus[] = {
-    {"Garage", "GARAGE", "MainMenu"},
     {"Store", "STORE", ""},
     {"DailyLogin", "DAILY LOGIN", ""},
     {"MysteryBox", "MYSTERY BOX", ""},
@@ -36,6 +36,8 @@ void Back(engine::GameObject* screen, const std::string& backTo) {
   SceneLoader* loader = SceneLoader::instance.Get();
   if (backTo.empty() || !loader) {
     engine::SceneManager::UnloadScene(*screen);
+    // A screen over the garage hands it back its interface when it closes.
+    if (Garage* garage = Garage::instance.Get(); garage && backTo.empty()) garage->ToggleGarageCanvas(true);
     if (!backTo.empty()) engine::SceneManager::LoadScene(backTo, engine::LoadSceneMode::Additive);
     return;
   }

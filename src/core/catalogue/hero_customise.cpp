@@ -4,10 +4,11 @@
 #include "core/catalogue/hero_upgrade.h"
 #include "core/catalogue/inventory.h"
 #include "engine/scene/templates.h"
+#include "garage/garage.h"
 
 void HeroCustomise::Start() {
   myUpgrade = GetComponent<HeroUpgrade>();
-  EquipSelectedItem();
+  if (!Garage::instance) EquipSelectedItem();
   ChangeCostume();
 }
 
@@ -22,14 +23,18 @@ void HeroCustomise::EquipSelectedItem() {
   if (!accessoryData && Inventory::instance)
     accessoryData = Inventory::instance->AccessoryData().Find(currentAccessoryType, currentAccessoryNumber);
   if (!accessoryData || !headParent) return;
-  engine::Transform& anchor = headParent->transform();
-  engine::GameObject* model = engine::Templates::Instantiate(
-      accessoryData->accessoryPrefab, anchor.position(), anchor.rotation(), headParent.Get());
-  if (!model) return;
+  accessoryModel = AttachToHead(*accessoryData, *headParent);
+}
+
+engine::GameObject* HeroCustomise::AttachToHead(const AccessoryData& data, engine::GameObject& head) {
+  engine::Transform& anchor = head.transform();
+  engine::GameObject* model =
+      engine::Templates::Instantiate(data.accessoryPrefab, anchor.position(), anchor.rotation(), &head);
+  if (!model) return nullptr;
   // The model keeps its own scale in the world rather than taking on the anchor's.
   const engine::Vector3 scale = model->transform().localScale();
   model->transform().SetParent(nullptr, true);
   model->transform().SetLocalScale(scale);
   model->transform().SetParent(&anchor, true);
-  accessoryModel = model;
+  return model;
 }

@@ -11,8 +11,8 @@
 
 class HeroUpgrade;
 
-// On a hero template: dresses the hero in its saved costume and, in levels, the accessory chosen in
-// the garage.
+// On a hero template: dresses the hero in its saved costume and, outside the garage (which dresses
+// the hero it shows itself), the accessory chosen there.
 class HeroCustomise : public engine::Component {
  public:
   engine::Handle<engine::GameObject> headParent;  // anchor of the worn accessory
@@ -30,4 +30,7 @@ class HeroCustomise : public engine::Component {
   // Attaches the saved accessory to headParent; a None type or an index outside its list attaches
   // nothing.
   void EquipSelectedItem();
+  // Attaches a model of the accessory to head, keeping the model's own scale in the world; the model,
+  // or nullptr when the template is missing.
+  static engine::GameObject* AttachToHead(const AccessoryData& data, engine::GameObject& head);
 };

@@ -7,6 +7,7 @@
 #include "core/saves/game_constants.h"
 #include "engine/os/os.h"
 #include "engine/scene/scene_manager.h"
+#include "garage/garage.h"
 #include "screens/effects/ui_pops.h"
 
 namespace {
@@ -53,6 +54,8 @@ void UISettingHandler::OnClickCloseButton() {
   PlayButtonClick();
   UiPops::Press(closeButton);
   engine::SceneManager::UnloadScene(gameObject());
+  // Opened over the garage, settings hand it back its interface.
+  if (Garage* garage = Garage::instance.Get()) garage->ToggleGarageCanvas(true);
 }
 
 void UISettingHandler::ToggleVolume(const engine::Handle<engine::GameObject>& button,

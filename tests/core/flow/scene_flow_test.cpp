@@ -66,7 +66,7 @@ TEST(StartUpTest, StartUpShowsTheLoadingScreenThenTheMenusAtOneSecondAndRemovesT
   };
   const Case cases[] = {
       {"", true, {"BG", "MainMenu", "Language"}},  // a new player picks a language and a hero
-      {"Mark", true, {"BG", "Garage"}},
+      {"Mark", true, {"BG", "Garage", "DailyLogin"}},  // a returning player: the daily login over the garage
       {"Mark", false, {"Boot", "Loading"}},
   };
   for (const Case& c : cases) {
@@ -137,7 +137,7 @@ TEST(LoadSceneModeTest, EveryLoadSceneModeChangesTheScenesAsItSays) {
     std::vector<std::string> after;
   };
   const Case cases[] = {
-      {Mode::DIRECT, "Garage", "", false, {"Garage"}},
+      {Mode::DIRECT, "Garage", "", false, {"Garage", "DailyLogin"}},
       {Mode::ADDITIVE, "BG", "ChapterSelect", true, {"BG", "ChapterSelect"}},
       {Mode::UNLOAD_AND_LOAD, "ignored", "Store", true, {"BG", "Store"}},
       {Mode::ADDITIVE_WITH_LOADING, "Garage", "Store", true, {"BG", "MainMenu"}},

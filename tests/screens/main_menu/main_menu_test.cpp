@@ -36,6 +36,7 @@ TEST(MainMenuStart, ShowsTheHeroPickUntilAHeroIsPicked) {
   GC::LevelType = ELevelType::MEDIUM;
   second.Boot();
   ASSERT_TRUE(second.Loaded("Garage")) << "a returning player starts in the garage";
+  second.CloseDailyLogin();
   ASSERT_TRUE(second.Click("BackButton"));
   second.t.StepSeconds(0.5);
   ASSERT_TRUE(second.Loaded("MainMenu"));
@@ -81,7 +82,8 @@ TEST(MainMenuButtons, LeadToChapterSelectAndTheGaragePages) {
     GC::AllScreens page;
   };
   const Case cases[] = {
-      {"ChapterSelectButton", "ChapterSelect", GC::AllScreens::CHAPTERSELECT},
+      // Chapter select asks for no garage page: the view the garage last opened stays.
+      {"ChapterSelectButton", "ChapterSelect", GC::AllScreens::GARAGE_CHARACTER_SELECT},
       {"CharactersButton", "Garage", GC::AllScreens::GARAGE_CHARACTER_SELECT},
       {"AccessoriesButton", "Garage", GC::AllScreens::GARAGE_ACCESSORIES_SELECT},
   };
@@ -90,6 +92,7 @@ TEST(MainMenuButtons, LeadToChapterSelectAndTheGaragePages) {
     MenuGame game;
     GC::selectedHero = "Mark";
     game.Boot();
+    game.CloseDailyLogin();
     ASSERT_TRUE(game.Click("BackButton"));
     game.t.StepSeconds(1.5);
     ASSERT_TRUE(game.Click(c.button));

@@ -17,6 +17,7 @@ using screens_testing::MenuGame;
 void OnMainMenu(MenuGame& game) {
   GC::selectedHero = "Mark";
   game.Boot();
+  game.CloseDailyLogin();
   ASSERT_TRUE(game.Click("BackButton"));
   game.t.StepSeconds(1.5);  // the menu's buttons have popped in
   ASSERT_TRUE(game.Loaded("MainMenu"));
