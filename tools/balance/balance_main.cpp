@@ -1,6 +1,7 @@
 // Plays levels x difficulties x seeds with the scripted player and prints, per level and difficulty,
 // the win rate and the hero's health left:
 //   balance [--levels all|C_L,C_L...] [--difficulties EASY,MEDIUM,HARD] [--seeds 1-16] [--frames N]
+//           [--each yes]   (a line for every play under its row)
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -35,6 +36,7 @@ struct Options {
   std::vector<ELevelType> difficulties{ELevelType::EASY, ELevelType::MEDIUM, ELevelType::HARD};
   uint64_t firstSeed = 1, lastSeed = 16;
   int64_t frames = 30 * 300;  // five minutes of play
+  bool each = false;
 };
 
 // False with the reason in *error for an unknown option or a bad value.
@@ -80,6 +82,8 @@ bool Parse(int argc, char** argv, Options& out, std::string* error) {
         *error = "frames must be above 0: " + std::string(value);
         return false;
       }
+    } else if (option == "--each") {
+      out.each = value == "yes";
     } else if (option != "--levels") {
       *error = "unknown option " + std::string(option);
       return false;
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options, &error)) {
     std::fprintf(stderr,
                  "balance: %s\nbalance [--levels all|C_L,...] [--difficulties EASY,MEDIUM,HARD] [--seeds 1-16] "
-                 "[--frames N]\n",
+                 "[--frames N] [--each yes]\n",
                  error.c_str());
     return 2;
   }
@@ -107,6 +111,9 @@ int main(int argc, char** argv) {
       for (uint64_t seed = options.firstSeed; seed <= options.lastSeed; ++seed)
         row.runs.push_back(balance::PlayOnce(level, difficulty, seed, options.frames));
       std::printf("%s\n", balance::TableLine(row).c_str());
+      if (options.each)
+        for (size_t i = 0; i < row.runs.size(); ++i)
+          std::printf("%s\n", balance::RunLine(options.firstSeed + i, row.runs[i]).c_str());
       std::fflush(stdout);
     }
   return 0;

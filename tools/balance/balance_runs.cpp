@@ -43,6 +43,8 @@ RunResult PlayOnce(const playtest::LevelChoice& level, ELevelType difficulty, ui
   result.won = outcome && outcome->gameOver && outcome->completed;
   result.outOfTime = !outcome || !outcome->settled();
   result.stars = outcome ? outcome->stars : 0;
+  result.wave = outcome ? outcome->wave : 0;
+  result.waves = outcome ? outcome->waves : 0;
   result.healthLeft = result.won ? health : 0;
   return result;
 }
@@ -70,6 +72,17 @@ std::string TableLine(const RowSummary& row) {
                 row.level.Name().c_str(), LevelTypeName(row.difficulty), wins, static_cast<int>(row.runs.size()),
                 100.0f * static_cast<float>(wins) / runs, 100.0f * healthWon / won, 100.0f * healthWon / runs,
                 static_cast<float>(stars) / won, static_cast<float>(coins) / won, outOfTime);
+  return line;
+}
+
+std::string RunLine(uint64_t seed, const RunResult& run) {
+  char line[96];
+  if (run.won)
+    std::snprintf(line, sizeof line, "  seed %llu: won, %.0f%% health left", static_cast<unsigned long long>(seed),
+                  100.0f * run.healthLeft);
+  else
+    std::snprintf(line, sizeof line, "  seed %llu: %s in wave %d of %d", static_cast<unsigned long long>(seed),
+                  run.outOfTime ? "out of time" : "lost", run.wave, run.waves);
   return line;
 }
 
