@@ -12,28 +12,34 @@ using playtest::PlaytestOptions;
 using playtest::PlaytestRunner;
 using playtest::ShippedLevels;
 
-// The scripted player plays each level on a fresh save, from the start-up through the level load to
+// One play per level file, so that each level is a test of its own and the levels play side by side.
+class LevelPlaythroughs : public testing::TestWithParam<LevelChoice> {};
+
+// The scripted player plays the level on a fresh save, from the start-up through the level load to
 // the level's win; the win is saved with its stars and opens the next level. The run ends once the
 // level is settled, so a lost level shows as the hero down.
-TEST(LevelPlaythroughs, TheScriptedPlayerWinsEveryLevelFromTheStartToItsSavedStars) {
-  const std::vector<LevelChoice> levels = ShippedLevels();
-  ASSERT_GE(levels.size(), 8u);
-  for (const LevelChoice& level : levels) {
-    PlaytestOptions options;
-    options.level = level;
-    options.player = true;
-    options.screenshots = false;
-    options.game.frames = 30 * 300;  // five minutes of play at most
-    PlaytestRunner runner(options);
-    app::LoopStats stats;
-    std::string error;
-    ASSERT_TRUE(runner.Run(stats, &error)) << error;
-    ASSERT_TRUE(runner.levelOutcome());
-    const playtest::LevelOutcome& outcome = *runner.levelOutcome();
-    EXPECT_TRUE(outcome.gameOver && outcome.completed) << PlaytestRunner::Summary(level, outcome);
-    EXPECT_GE(outcome.stars, 1) << level.Name();
-    EXPECT_LT(stats.frames, options.game.frames) << level.Name() << ": the run ends with the win";
-  }
+TEST_P(LevelPlaythroughs, TheScriptedPlayerWinsTheLevelFromTheStartToItsSavedStars) {
+  const LevelChoice& level = GetParam();
+  PlaytestOptions options;
+  options.level = level;
+  options.player = true;
+  options.screenshots = false;
+  options.game.frames = 30 * 300;  // five minutes of play at most
+  PlaytestRunner runner(options);
+  app::LoopStats stats;
+  std::string error;
+  ASSERT_TRUE(runner.Run(stats, &error)) << error;
+  ASSERT_TRUE(runner.levelOutcome());
+  const playtest::LevelOutcome& outcome = *runner.levelOutcome();
+  EXPECT_TRUE(outcome.gameOver && outcome.completed) << PlaytestRunner::Summary(level, outcome);
+  EXPECT_GE(outcome.stars, 1) << level.Name();
+  EXPECT_LT(stats.frames, options.game.frames) << level.Name() << ": the run ends with the win";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevelFile, LevelPlaythroughs, testing::ValuesIn(ShippedLevels()),
+                         [](const testing::TestParamInfo<LevelChoice>& played) { return "Level_" + played.param.Name(); });
+
+// Every level file is played: the tutorial's, chapter 1's and the chapters after it.
+TEST(LevelPlaythroughsList, HoldsEveryLevelFile) { EXPECT_GE(ShippedLevels().size(), 30u); }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "combat/units/walkable_area.h"
 #include "content/data/boss_names.h"
 #include "content/data/enemy_names.h"
+#include "content/scenes/chapter_look_builder.h"
 #include "content/scenes/developer_panel.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/scenes/level_objects.h"
@@ -324,7 +325,9 @@ std::vector<std::string> MissingEnemyTemplates(const LevelDef& level, const std:
 
 }  // namespace
 
-void BuildLevel(const LevelDef& level) {
+void BuildLevel(const LevelDef& file) {
+  const std::optional<ChapterLook> look = FindChapterLook(file);
+  const LevelDef level = look ? PaintedInLook(file, *look) : file;
   engine::Assets::Register(kLevelAsset, std::make_shared<const LevelDef>(level));
   CreateGameManager(level);
   CreateGeometry(level);
@@ -340,6 +343,7 @@ void BuildLevel(const LevelDef& level) {
   for (const PlacedTemplateDef& pickup : level.pickups)
     engine::Templates::Instantiate(pickup.templateName, pickup.position);
   BuildLevelObjects(level.objects);
+  if (look) DressLevel(level, *look);
   BuildDeveloperPanel();
 }
 

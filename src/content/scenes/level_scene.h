@@ -11,7 +11,8 @@ namespace content {
 
 // Builds a level into the active scene: its GameManager, floor, walls and props as static colliders
 // with their looks, the navigation mesh, a main camera framing the spawn point, the "PlayerSpawnPoint",
-// the "Death" and "EnemySpace" zones and the pick-ups; the level is registered as the kLevelAsset asset.
+// the "Death" and "EnemySpace" zones and the pick-ups, all dressed in the look of the level's chapter;
+// the level is registered as the kLevelAsset asset.
 void BuildLevel(const LevelDef& level);
 
 // Registers the scene "Level_{c}_{l}" for every level file of levelsDir that loads; a file with

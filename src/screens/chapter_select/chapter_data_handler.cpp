@@ -16,6 +16,7 @@ bool ReadChapter(engine::DataReader& r, UIChapterData& chapter) {
   r.Text("chapterName", chapter.chapterName);
   r.Required("unlockChapterWithStarCount", chapter.unlockChapterWithStarCount, 0, 300);
   r.Optional("chapterBackGroundColor", chapter.chapterBackGroundColor);
+  if (r.Has("look")) r.Object("look", chapter.look.emplace(), ReadChapterLook);
   r.Array("levelData", chapter.levelData, ReadLevel, engine::Presence::Required);
   return r.Finish();
 }

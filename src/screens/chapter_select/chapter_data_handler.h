@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
+#include "screens/chapter_select/chapter_look.h"
 
 namespace engine {
 class DataReader;
@@ -25,6 +27,8 @@ struct UIChapterData {
   int unlockChapterWithStarCount = 0;
   // The screen's background tint while the chapter is selected.
   engine::Color chapterBackGroundColor{0.1f, 0.12f, 0.2f, 1};
+  // How the chapter's levels look; none leaves each level its own colours.
+  std::optional<ChapterLook> look;
   std::vector<UILevelData> levelData;
 
   const std::string& ChapterName() const { return chapterName; }

@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "content/data/level_loader.h"
+#include "content/data/level_def.h"
 #include "support/temp_folder.h"
+#include "support/test_world.h"
 
 namespace {
 
@@ -41,6 +45,9 @@ TEST(ChapterLoader, RefusesTooFewChaptersAndReadyLevelsWithoutAFile) {
           "levelData": [{"levelName": "LEVEL 1"}]})",
        false, "ChapterData[1].levelData[0]: Level_1_1.json does not exist"},
       {"the tutorial alone", "", false, "ChapterData: needs the tutorial and at least one more chapter"},
+      {"a look in a setting the game cannot raise", R"(, {"chapterName": "C1", "unlockChapterWithStarCount": 3,
+          "look": {"setting": "moon", "skyColor": "#000000"}, "levelData": [{"levelName": "LEVEL 1", "ready": false}]})",
+       false, "ChapterData[1].look.setting"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -60,4 +67,45 @@ TEST(ChapterLoader, RefusesTooFewChaptersAndReadyLevelsWithoutAFile) {
   }
 }
 
+// The chapters hold 6, 9, 12 and 6 levels after the tutorial's three; every level file is listed
+// in its chapter, every level called ready loads, and each chapter's star count for the next one can
+// be collected on its own levels.
+TEST(ChapterLoader, TheShippedChaptersMatchTheLevelFiles) {
+  testing_support::TestWorld t;
+  const std::filesystem::path data = BRAWLER_DATA_DIR;
+  const auto chapters = content::LoadChapters(data);
+  for (const std::string& e : chapters.errors) ADD_FAILURE() << e;
+  ASSERT_TRUE(chapters.ok());
+  const ChapterDataHandler& asset = *chapters.value;
+  const std::vector<int> counts{3, 6, 9, 12, 6, 0};
+  ASSERT_EQ(asset.ChapterData.size(), counts.size());
+  for (size_t c = 0; c < counts.size(); ++c) {
+    const UIChapterData& chapter = asset.ChapterData[c];
+    EXPECT_EQ(asset.LevelCount(static_cast<int>(c)), counts[c]) << chapter.chapterName;
+    EXPECT_LE(chapter.unlockChapterWithStarCount, 3 * counts[c]) << chapter.chapterName;
+    if (c > 0 && counts[c] > 0) {
+      EXPECT_GT(chapter.unlockChapterWithStarCount, counts[c]) << chapter.chapterName;
+    }
+    if (counts[c] > 0) {
+      EXPECT_TRUE(chapter.look.has_value()) << chapter.chapterName;
+    }
+  }
+  const content::LevelRefs refs = content::LevelRefs::ForData(data);
+  for (const auto& entry : std::filesystem::directory_iterator(data / "levels")) {
+    auto loaded = content::LoadLevel(entry.path(), refs);
+    for (const std::string& e : loaded.errors) ADD_FAILURE() << e;
+    if (!loaded.ok()) continue;
+    const content::LevelDef& level = *loaded.value;
+    EXPECT_EQ(entry.path().stem().string(), level.SceneName());
+    EXPECT_LE(level.level, asset.LevelCount(level.chapter)) << level.SceneName() << " is in no chapter";
+  }
+  for (size_t c = 0; c < asset.ChapterData.size(); ++c)
+    for (int l = 1; l <= asset.LevelCount(static_cast<int>(c)); ++l)
+      if (asset.LevelReady(static_cast<int>(c), l)) {
+        const auto file = data / "levels" / (content::LevelSceneName(static_cast<int>(c), l) + ".json");
+        EXPECT_TRUE(content::LoadLevel(file, refs).ok()) << file;
+      }
+}
+
 }  // namespace
+

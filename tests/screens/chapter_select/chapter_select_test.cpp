@@ -22,6 +22,8 @@ namespace {
 using GC = GameConstants;
 using screens_testing::MenuGame;
 constexpr ELevelType kAll[] = {ELevelType::EASY, ELevelType::MEDIUM, ELevelType::HARD, ELevelType::INSANE};
+// Chapters 1 and 4 hold six levels; chapter 1 opens chapter 2 with 12 of their 18 stars.
+constexpr int kLastLevel = 6;
 
 // Seeds a returning player (a hero picked, chapter 1 current) in the current world's save.
 void ReturningPlayer() {
@@ -33,7 +35,7 @@ void ReturningPlayer() {
 void SeedStars(ELevelType type, int stars) {
   const ELevelType viewed = GC::LevelType;
   GC::LevelType = type;
-  for (int level = 1; level <= 10 && stars > 0; ++level, stars -= 3)
+  for (int level = 1; level <= kLastLevel && stars > 0; ++level, stars -= 3)
     GC::SetLevelStar(1, level, std::min(stars, 3));
   GC::LevelType = viewed;
 }
@@ -62,17 +64,17 @@ TEST(ChapterSelectUnlocks, FollowCompletionOnEasyAndStarsOnTheViewedDifficulty) 
   const ELevelType E = ELevelType::EASY, M = ELevelType::MEDIUM, H = ELevelType::HARD;
   const Case cases[] = {
       {"fresh save", {}, E, 0, E, B(4, false), {1, 0, 0, 0}, B(4, false), -1, false},
-      {"finished on EASY, stars missing", {E}, E, 10, E, B(4, false), {1, 0, 0, 0}, B(4, false), 2, false},
-      {"finished on EASY with its stars", {E}, E, 20, E, B(4, true), {1, 1, 0, 0}, {1, 0, 0, 0}, -1, true},
-      {"stars on MEDIUM, MEDIUM viewed", {E}, M, 20, M, B(4, true), {1, 1, 0, 0}, {1, 0, 0, 0}, -1, true},
-      {"stars on MEDIUM, EASY viewed", {E}, M, 20, E, B(4, false), {1, 0, 0, 0}, B(4, false), 2, false},
+      {"finished on EASY, stars missing", {E}, E, 6, E, B(4, false), {1, 0, 0, 0}, B(4, false), 2, false},
+      {"finished on EASY with its stars", {E}, E, 12, E, B(4, true), {1, 1, 0, 0}, {1, 0, 0, 0}, -1, true},
+      {"stars on MEDIUM, MEDIUM viewed", {E}, M, 12, M, B(4, true), {1, 1, 0, 0}, {1, 0, 0, 0}, -1, true},
+      {"stars on MEDIUM, EASY viewed", {E}, M, 12, E, B(4, false), {1, 0, 0, 0}, B(4, false), 2, false},
       {"finished on HARD too, no stars", {E, H}, E, 0, E, B(4, false), {1, 0, 0, 1}, {0, 0, 1, 0}, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MenuGame game;
     ReturningPlayer();
-    for (ELevelType type : c.finishedOn) GC::SetLevelComplete(1, 10, type);
+    for (ELevelType type : c.finishedOn) GC::SetLevelComplete(1, kLastLevel, type);
     SeedStars(c.starsOn, c.stars);
     GC::LevelType = c.viewed;
     game.Boot();
@@ -96,8 +98,8 @@ TEST(ChapterSelectUnlocks, FollowCompletionOnEasyAndStarsOnTheViewedDifficulty) 
 TEST(ChapterSelectUnlocks, ADifficultyChangeStaysOnTheChosenDifficultyAndChapter) {
   MenuGame game;
   ReturningPlayer();
-  GC::SetLevelComplete(1, 10, ELevelType::EASY);
-  SeedStars(ELevelType::EASY, 20);
+  GC::SetLevelComplete(1, kLastLevel, ELevelType::EASY);
+  SeedStars(ELevelType::EASY, 12);
   game.Boot();
   game.OpenChapterSelect();
   ASSERT_TRUE(game.Click("Next"));
@@ -233,9 +235,9 @@ TEST(ChapterSelectLockPanel, SaysWhatTheChapterStillNeeds) {
     const char* collectText;
   };
   const Case cases[] = {
-      {"stars missing", "Chapter2", 5, false, true, false, "COLLECT 15"},
-      {"stars collected", "Chapter2", 20, false, false, false, ""},
-      {"coming soon", "Chapter5", 20, true, false, true, ""},
+      {"stars missing", "Chapter2", 5, false, true, false, "COLLECT 7"},
+      {"stars collected", "Chapter2", 12, false, false, false, ""},
+      {"coming soon", "Chapter5", 12, true, false, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -243,10 +245,10 @@ TEST(ChapterSelectLockPanel, SaysWhatTheChapterStillNeeds) {
     ReturningPlayer();
     const int before = std::string(c.tile) == "Chapter2" ? 1 : 4;
     const ELevelType viewed = GC::LevelType;
-    for (int level = 1, stars = c.chapterBeforeStars; level <= 10 && stars > 0; ++level, stars -= 3)
+    for (int level = 1, stars = c.chapterBeforeStars; level <= kLastLevel && stars > 0; ++level, stars -= 3)
       GC::SetLevelStar(before, level, std::min(stars, 3));
     GC::LevelType = viewed;
-    if (c.chapterBeforeFinished) GC::SetLevelComplete(before, 10, ELevelType::EASY);
+    if (c.chapterBeforeFinished) GC::SetLevelComplete(before, kLastLevel, ELevelType::EASY);
     game.Boot();
     game.OpenChapterSelect();
     ASSERT_TRUE(game.Click(c.tile));
@@ -280,7 +282,7 @@ TEST(ChapterSelectSkip, MarksTheTutorialDoneAndKeepsTheDifficultyRule) {
   MenuGame game;
   ReturningPlayer();
   GC::CurrentChapter = 0;
-  GC::SetLevelComplete(1, 10, ELevelType::EASY);
+  GC::SetLevelComplete(1, kLastLevel, ELevelType::EASY);
   SeedStars(ELevelType::EASY, 5);
   GC::ChapterUnlockState = 2;  // an earlier visit showed what chapter 2 lacks
   game.Boot();
