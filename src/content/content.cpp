@@ -12,6 +12,7 @@
 #include "content/scenes/chapter_select_scene.h"
 #include "content/scenes/language_scene.h"
 #include "content/scenes/level_scene.h"
+#include "content/scenes/level_tutorial.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/menu_scenes.h"
@@ -53,6 +54,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   RegisterFightRig();
   RegisterLevelUi();
   RegisterDialogsTemplate();
+  RegisterTutorialPictures();
   RegisterBootScene(dataDir);
   RegisterLoadingScene();
   RegisterMenuScenes();
