@@ -57,8 +57,10 @@ void Tutorial::Update() {
 
 void Tutorial::OnDestroy() {
   if (subscribed_) InputManager::onInputEvent.Unsubscribe(pressSubscription_);
-  // Leaving the level while frozen must not leave the next scene frozen.
+  // Leaving the level while frozen, or with the stick put away, must not carry either into the next scene.
   Unfreeze();
+  if (engine::World* world = engine::World::CurrentOrNull())
+    if (auto* input = world->Service<engine::InputSystem>()) input->SetDevicesMove(true);
 }
 
 void Tutorial::OnPress(const std::string& action, BUTTONSTATE state) {
