@@ -13,6 +13,7 @@
 #include "content/scenes/garage_scene.h"
 #include "content/scenes/language_scene.h"
 #include "content/scenes/level_scene.h"
+#include "content/scenes/level_tutorial.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/menu_scenes.h"
@@ -54,6 +55,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   RegisterFightRig();
   RegisterLevelUi();
   RegisterDialogsTemplate();
+  RegisterTutorialPictures();
   RegisterBootScene(dataDir);
   RegisterLoadingScene();
   RegisterMenuScenes();

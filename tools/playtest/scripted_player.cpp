@@ -49,7 +49,8 @@ ScriptedPlayer::ScriptedPlayer(uint64_t seed) : random_(seed) {}
 void ScriptedPlayer::Play() {
   // Down and offered a revive, the player watches the video.
   if (engine::GameObject* watch = ScreenButtons::ReviveWatchButton()) ScreenButtons::Click(*watch);
-  PlayerInput::Apply(Decide(PlayerView::Look()));
+  const PlayerView view = PlayerView::Look();
+  PlayerInput::Apply(tutorial_.Follow(view, Decide(view)));
 }
 
 PlayerMoves ScriptedPlayer::Decide(const PlayerView& view) {

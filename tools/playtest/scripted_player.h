@@ -8,6 +8,7 @@
 #include "engine/core/vector3.h"
 #include "playtest/player_input.h"
 #include "playtest/player_view.h"
+#include "playtest/tutorial_tactics.h"
 
 namespace playtest {
 
@@ -67,6 +68,7 @@ class ScriptedPlayer {
   void Tap(const std::string& action, PlayerMoves& moves);
 
   engine::SeededRandom random_;
+  TutorialTactics tutorial_;
   int64_t frame_ = 0;
   std::vector<std::string> tapped_;  // pressed last frame, let go this frame
   int readFrames_ = 0;                // frames the current story line has been read

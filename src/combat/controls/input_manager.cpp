@@ -1,8 +1,10 @@
 #include "combat/controls/input_manager.h"
 
+#include "combat/controls/ui_button.h"
 #include "combat/units/hero_motion.h"
 #include "core/developer/developer_mode.h"
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
@@ -13,8 +15,11 @@ void InputManager::Awake() {
   defendKeyDown = false;
   inputType = useKeyboardPath ? INPUTTYPE::KEYBOARD : INPUTTYPE::TOUCHSCREEN;
   // In developer mode W, A, S and D are developer keys, so only the arrow keys walk.
-  if (auto* input = engine::World::Current().Service<engine::InputSystem>())
+  // A level starts with the keys walking the hero, whatever the last level's tutorial had put away.
+  if (auto* input = engine::World::Current().Service<engine::InputSystem>()) {
     input->SetLettersMove(!DeveloperMode::enabled());
+    input->SetDevicesMove(true);
+  }
 }
 
 void InputManager::Update() {
@@ -51,11 +56,19 @@ void InputManager::KeyboardScan() {
 void InputManager::ButtonScan() {
   for (const InputControl& control : buttonControls) {
     const bool button = control.button != engine::GamepadButton::Count;
-    if (engine::Input::GetKeyDown(control.key) || (button && engine::Input::GetButtonDown(control.button)))
-      OnTouchScreenInputEvent(control.Action, BUTTONSTATE::PRESS);
+    const bool down =
+        engine::Input::GetKeyDown(control.key) || (button && engine::Input::GetButtonDown(control.button));
+    if (down && ScreenButtonOn(control.Action)) OnTouchScreenInputEvent(control.Action, BUTTONSTATE::PRESS);
     if (engine::Input::GetKeyUp(control.key) || (button && engine::Input::GetButtonUp(control.button)))
       OnTouchScreenInputEvent(control.Action, BUTTONSTATE::RELEASE);
   }
+}
+
+bool InputManager::ScreenButtonOn(const std::string& action) {
+  for (engine::GameObject* object : engine::World::Current().Objects())
+    for (const UIButton* button : object->GetComponents<UIButton>())
+      if (button->actionDown == action) return button->enabled();
+  return true;
 }
 
 void InputManager::DirectionEvent(engine::Vector2 dir, bool doubleTapActive) {

@@ -64,5 +64,8 @@ class InputManager : public engine::Component {
 
  private:
   void KeyboardScan();
+  // A key stands in for its on-screen button only while that button's input is on.
   void ButtonScan();
+  // False when the scene's on-screen button for the action has its input switched off.
+  static bool ScreenButtonOn(const std::string& action);
 };

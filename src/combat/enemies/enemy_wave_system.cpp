@@ -7,8 +7,6 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/hero_motion.h"
 #include "core/flow/game_manager.h"
-#include "screens/hub/ui_manager.h"
-#include "screens/level_end/ui_win.h"
 #include "core/online/events_helper.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -17,6 +15,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
+#include "screens/hub/ui_manager.h"
+#include "screens/level_end/ui_win.h"
+#include "screens/tutorial/hand_pointer.h"
 
 void EnemyWaveSystem::RegisterMethods(engine::MethodTable& m) {
   m.Add("StartNew", &EnemyWaveSystem::StartNew);
@@ -70,6 +71,8 @@ void EnemyWaveSystem::StartNewWave() {
   for (const auto& enemy : EnemyWaves[currentWave].EnemyList)
     if (enemy) enemy->SetActive(true);
   waveInPlay_ = true;
+  if (auto* pointer = engine::World::Current().FindObjectOfType<HandPointer>())
+    pointer->DeActivateHandPointer();
   Invoke("SetEnemyTactics", 0.1f);
 }
 
@@ -84,6 +87,9 @@ void EnemyWaveSystem::UpdateAreaColliders() {
       }
       if (!gate->GetComponent<AreaColliderTrigger>())
         gate->AddComponent<AreaColliderTrigger>()->waveSystem = this;
+      // The way on is open: a level with a pointing hand shows it.
+      if (auto* pointer = engine::World::Current().FindObjectOfType<HandPointer>())
+        pointer->ActivateHandPointer();
     }
   engine::GameObject* area = currentWave < count ? EnemyWaves[currentWave].AreaCollider.Get() : nullptr;
   if (area) area->SetActive(true);

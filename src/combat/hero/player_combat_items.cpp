@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
+#include "screens/tutorial/tutorial.h"
 
 namespace {
 constexpr float kGrabOffset = 1.3f;  // a held enemy stands this far in front of the hero
@@ -131,6 +132,7 @@ void PlayerCombat::equipWeapon(std::shared_ptr<Weapon> weapon) {
       AudioManager::instance->PlayOneShot(playerGender == Gender::MALE
                                               ? AudioManager::AllSounds::MALE_CRATE_PICKUP
                                               : AudioManager::AllSounds::FEMALE_CRATE_PICKUP);
+    if (Tutorial* tutorial = Tutorial::instance.Get()) tutorial->ShowCrateGrabbedTutorial();
   }
   engine::GameObject* bone = weaponBone.Get();
   if (weapon->playerHandTemplate.empty() || !bone) return;

@@ -7,6 +7,7 @@
 #include "combat/enemies/boss_traits.h"
 #include "content/data/level_box.h"
 #include "content/data/level_objects_def.h"
+#include "content/data/tutorial_def.h"
 #include "engine/core/color.h"
 #include "engine/core/vector3.h"
 
@@ -127,6 +128,7 @@ struct DialogLineDef {
 struct DialogTriggerDef {
   LevelBox box;
   bool levelStart = false;  // holds the power-up panel back until the dialog ends
+  bool secondSpeaker = false;  // ENEMY2 lines are said by the second nearest enemy
   std::vector<DialogLineDef> lines;
 };
 
@@ -167,6 +169,7 @@ struct LevelDef {
   // The scene opened once the last wave is cleared, in place of a win; empty: the level is won.
   std::string loadNewLevel;
   LevelObjectsDef objects;  // traps, props that break or move, and pick-ups that heal
+  std::optional<TutorialDef> tutorial;  // chapter 0 only: the step-by-step tutorial
 
   // "Level_" + chapter + "_" + level: the scene this level is built into.
   std::string SceneName() const;

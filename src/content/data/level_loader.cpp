@@ -1,5 +1,6 @@
 #include "content/data/level_loader.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "content/data/catalogue_loader.h"
 #include "content/data/enemy_names.h"
 #include "content/data/level_objects_loader.h"
+#include "content/data/tutorial_loader.h"
 #include "core/catalogue/catalogue_def.h"
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
@@ -167,8 +169,14 @@ bool ReadDialogLine(DataReader& r, DialogLineDef& out) {
 bool ReadDialogTrigger(DataReader& r, DialogTriggerDef& out) {
   ReadBoxFields(r, out.box);
   r.Optional("levelStart", out.levelStart);
+  r.Optional("secondSpeaker", out.secondSpeaker);
   if (r.Array("lines", out.lines, ReadDialogLine, Presence::Required) && out.lines.empty())
     r.Error("lines", "a dialog needs at least one line");
+  const bool enemy2Line = std::any_of(out.lines.begin(), out.lines.end(), [](const DialogLineDef& line) {
+    return line.type == DialogSpeaker::ENEMY2;
+  });
+  if (enemy2Line && !out.secondSpeaker)
+    r.Error("secondSpeaker", "an ENEMY2 line needs the second speaker (\"secondSpeaker\": true)");
   return r.Finish();
 }
 
@@ -301,6 +309,7 @@ bool ReadLevel(DataReader& r, LevelDef& out, const LevelRefs& refs) {
   r.Text("loadNewLevel", out.loadNewLevel, Presence::Optional);
   r.Array("moveTriggers", out.moveTriggers, ReadMoveTrigger);
   ReadLevelObjects(r, out.objects);
+  ReadTutorial(r, out.tutorial);
   const std::string stem = StemOf(r.file());
   if (numbered && stem.starts_with("Level_") && stem != out.SceneName())
     r.Error("", Str("chapter, level: the file name says ", stem, " but the file holds ", out.SceneName()));
@@ -349,6 +358,7 @@ std::vector<std::string> CheckLevelGeometry(const LevelDef& level) {
     CheckInside(level, Str("moveTriggers[", m, "].moveTo"), level.moveTriggers[m].moveTo, out);
   }
   for (std::string& problem : CheckLevelObjects(level)) out.push_back(std::move(problem));
+  for (std::string& problem : CheckTutorial(level)) out.push_back(std::move(problem));
   return out;
 }
 

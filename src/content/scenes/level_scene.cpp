@@ -15,10 +15,11 @@
 #include "combat/units/walkable_area.h"
 #include "content/data/boss_names.h"
 #include "content/data/enemy_names.h"
+#include "content/sandbox/fight_rig.h"
 #include "content/scenes/chapter_look_builder.h"
 #include "content/scenes/developer_panel.h"
-#include "content/sandbox/fight_rig.h"
 #include "content/scenes/level_objects.h"
+#include "content/scenes/level_tutorial.h"
 #include "content/templates/catalogue_content.h"
 #include "content/templates/projectile_content.h"
 #include "core/catalogue/inventory.h"
@@ -63,16 +64,6 @@ GameObject* CreateSolid(const SolidDef& solid, int layer) {
   return object;
 }
 
-// An object with a trigger box filling the box.
-GameObject* CreateTriggerVolume(const char* name, const LevelBox& box) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetPosition(box.center);
-  auto* trigger = object->AddComponent<engine::BoxCollider>();
-  trigger->size = box.size;
-  trigger->isTrigger = true;
-  return object;
-}
-
 void CreateZone(const ZoneDef& zone, const char* name, const char* tag) {
   GameObject* object = CreateTriggerVolume(name, zone.box);
   object->tag = tag;
@@ -90,6 +81,7 @@ void CreateMoveTrigger(const MoveTriggerDef& def) {
 void CreateDialogTrigger(const DialogTriggerDef& def) {
   auto* trigger = CreateTriggerVolume("DialogTrigger", def.box)->AddComponent<DialogTrigger>();
   trigger->createBlackOverlayBeforeStory = def.levelStart;
+  trigger->secondSpeaker = def.secondSpeaker;
   for (const DialogLineDef& line : def.lines)
     trigger->dialogs.push_back({static_cast<DialogManager::AllDialogTypes>(line.type), line.speakerName,
                                 line.dialog, line.alternateDialog});
@@ -137,19 +129,20 @@ void CreateGeometry(const LevelDef& level) {
   engine::NavMesh::Install(engine::World::Current(), source);
 }
 
-// The follow camera between the level's limits, the input hub, the on-screen controls, the level
-// set-up with the level's interface, and the hero.
-void CreateFightRig(const LevelDef& level) {
+// The follow camera between the level's limits, the input hub, the on-screen controls (returned),
+// the level set-up with the level's interface, and the hero.
+GameObject* CreateFightRig(const LevelDef& level) {
   const float x = engine::Mathf::Clamp(level.spawnPoint.x, level.camera.maxRight, level.camera.minLeft);
   PlaceGameCamera({x, level.spawnPoint.y, level.spawnPoint.z}, level.camera.minLeft, level.camera.maxRight);
   engine::Templates::Instantiate(kInputManagerTemplate);
-  engine::Templates::Instantiate(kTouchControlsTemplate);
+  GameObject* touchControls = engine::Templates::Instantiate(kTouchControlsTemplate);
   LevelInit* setUp = PlaceLevelSetUp();
   setUp->createUI = true;
   setUp->showMenuAtStart = LevelInit::kUiTemplate;
   GameObject* spawn = GameObject::Create(kPlayerSpawnPointName);
   spawn->transform().SetPosition(level.spawnPoint);
   spawn->AddComponent<PlayerSpawnPoint>();
+  return touchControls;
 }
 
 // The character a spawner creates: its own, or one of the 35 drawn at random.
@@ -325,6 +318,15 @@ std::vector<std::string> MissingEnemyTemplates(const LevelDef& level, const std:
 
 }  // namespace
 
+GameObject* CreateTriggerVolume(const char* name, const LevelBox& box) {
+  GameObject* object = GameObject::Create(name);
+  object->transform().SetPosition(box.center);
+  auto* trigger = object->AddComponent<engine::BoxCollider>();
+  trigger->size = box.size;
+  trigger->isTrigger = true;
+  return object;
+}
+
 void BuildLevel(const LevelDef& file) {
   const std::optional<ChapterLook> look = FindChapterLook(file);
   const LevelDef level = look ? PaintedInLook(file, *look) : file;
@@ -334,7 +336,8 @@ void BuildLevel(const LevelDef& file) {
   CreateFightGuards(level);
   // The story triggers exist before the interface, whose level-start panel looks for them at once.
   for (const DialogTriggerDef& trigger : level.dialogTriggers) CreateDialogTrigger(trigger);
-  CreateFightRig(level);
+  GameObject* touchControls = CreateFightRig(level);
+  if (level.tutorial && touchControls) BuildLevelTutorial(*level.tutorial, *touchControls);
   CreateWaves(level);
   for (const ZoneDef& zone : level.deathZones) CreateZone(zone, "DeathZone", kDeathZoneTag);
   for (const ZoneDef& zone : level.enemySpaceZones) CreateZone(zone, "EnemySpaceZone", kEnemySpaceTag);

@@ -7,7 +7,14 @@
 #include "content/data/level_def.h"
 #include "content/data/level_loader.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace content {
+
+// An object named name with a trigger box filling the box.
+engine::GameObject* CreateTriggerVolume(const char* name, const LevelBox& box);
 
 // Builds a level into the active scene: its GameManager, floor, walls and props as static colliders
 // with their looks, the navigation mesh, a main camera framing the spawn point, the "PlayerSpawnPoint",

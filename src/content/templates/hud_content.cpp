@@ -242,6 +242,8 @@ void WireControls(UIManager& hub, UIGame& game) {
   if (!touch) return;
   hub.touchScreenControls = touch;
   game.touchScreeen = touch;
+  // A tutorial level's instructions hide and come back with the controls.
+  game.tutorialCanvas = GameObject::Find("TutorialCanvas");
   for (engine::Transform* child : touch->transform().children())
     if (child->gameObject().name == "Joystick") {
       hub.joysticCanvas = &child->gameObject();

@@ -88,7 +88,7 @@ Vector2 Input::gamepadStick() {
 float Input::GetAxis(std::string_view name) {
   float value = VirtualAxes::Get(name);
   const InputSystem* s = Current();
-  if (!s) return value;
+  if (!s || !s->devicesMove()) return value;
   if (name == "Horizontal") {
     value = Strongest(value, KeyAxis(*s, Key::Left, Key::A, Key::Right, Key::D));
     value = Strongest(value, s->stick().x);

@@ -50,6 +50,10 @@ class InputSystem {
   // keeps those letters for other uses).
   bool lettersMove() const { return lettersMove_; }
   void SetLettersMove(bool on) { lettersMove_ = on; }
+  // Whether the keys and the controller's stick move the axes at all (false while the game has put
+  // its on-screen stick away); the axes set by the game itself count either way.
+  bool devicesMove() const { return devicesMove_; }
+  void SetDevicesMove(bool on) { devicesMove_ = on; }
 
   // Touches of this frame in the order they began.
   const std::vector<Touch>& touches() const { return touches_; }
@@ -94,6 +98,7 @@ class InputSystem {
   std::array<Edge, kGamepadButtonCount> buttons_{};
   Vector2 stick_;
   bool lettersMove_ = true;
+  bool devicesMove_ = true;
   std::vector<TrackedTouch> tracked_;
   std::vector<Touch> touches_;
   std::vector<PointerEvent> pointerEvents_;

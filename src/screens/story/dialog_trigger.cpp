@@ -31,7 +31,8 @@ void DialogTrigger::CreateDialogs() {
     return;
   }
   if (createBlackOverlayBeforeStory) manager->isLevelStartDialog = true;
-  if (!enemySpeaker) enemySpeaker = NearestEnemy();
+  if (!enemySpeaker) enemySpeaker = NearestEnemy(nullptr);
+  if (!enemySpeaker2 && secondSpeaker) enemySpeaker2 = NearestEnemy(enemySpeaker.Get());
   manager->CreateEnemy(enemySpeaker.Get());
   if (enemySpeaker2) manager->CreateEnemy2(enemySpeaker2.Get());
   manager->dialogs = dialogs;
@@ -40,10 +41,11 @@ void DialogTrigger::CreateDialogs() {
   Invoke("HideTrigger", kHideDelay);
 }
 
-engine::GameObject* DialogTrigger::NearestEnemy() const {
+engine::GameObject* DialogTrigger::NearestEnemy(const engine::GameObject* except) const {
   engine::GameObject* nearest = nullptr;
   float best = 100000;
   for (EnemyAI* ai : engine::World::Current().FindObjectsOfType<EnemyAI>()) {
+    if (&ai->gameObject() == except) continue;
     const float d = engine::Vector3::Distance(ai->transform().position(), transform().position());
     engine::Log::Info(engine::Str("dialog speaker candidate ", ai->gameObject().name, " at ", d));
     if (d < best) {

@@ -21,6 +21,7 @@ class DialogTrigger : public engine::Component {
   bool createBlackOverlayBeforeStory = false;  // a level-start dialog
   std::vector<dialogInfo> dialogs;
   engine::Handle<engine::GameObject> enemySpeaker, enemySpeaker2;  // the first: the nearest enemy when empty
+  bool secondSpeaker = false;  // the second: the next nearest enemy when empty and this is set
   bool shouldCreateDialog = false;
 
   static void RegisterMethods(engine::MethodTable& m);
@@ -35,7 +36,8 @@ class DialogTrigger : public engine::Component {
   bool Played() const { return played_; }
 
  private:
-  engine::GameObject* NearestEnemy() const;
+  // The enemy nearest to the trigger other than except, or nullptr.
+  engine::GameObject* NearestEnemy(const engine::GameObject* except) const;
 
   bool played_ = false;
 };

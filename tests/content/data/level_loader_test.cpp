@@ -96,6 +96,26 @@ TEST_P(BrokenLevelTest, IsRejectedWithFileAndField) {
 }
 
 const BrokenCase kBroken[] = {
+    {"second enemy's line without its speaker", R"("type": "PLAYER", "speaker": "hero")",
+     R"("type": "ENEMY2", "speaker": "hero")",
+     R"(fixture.json: dialogTriggers[0].secondSpeaker: an ENEMY2 line needs the second speaker ("secondSpeaker": true))"},
+    {"tutorial outside chapter 0", R"("maxCoinRewards": 7,)",
+     R"("maxCoinRewards": 7, "tutorial": {"atStart": ["ShowMoveTutorial"]},)",
+     "fixture.json: tutorial: only a chapter 0 level has a tutorial"},
+    {"tutorial waiting for a wave the level lacks", R"("chapter": 2, "level": 3,)",
+     R"("chapter": 0, "level": 3, "tutorial": {"triggers": [{"center": [-19, 2, 0], "size": [1, 4, 8],
+      "steps": ["showBombBlastTuturial"]}]},)",
+     "fixture.json: tutorial.triggers[0].steps: showBombBlastTuturial waits for wave 6 but the level has 2 "
+     "waves"},
+    {"tutorial trigger revealing nothing", R"("chapter": 2, "level": 3,)",
+     R"("chapter": 0, "level": 3, "tutorial": {"triggers": [{"center": [-19, 2, 0], "size": [1, 4, 8],
+      "steps": ["showJumpTutorial"], "next": 0}]},)",
+     "fixture.json: tutorial.triggers[0].next: there is no other trigger 0 to reveal"},
+    {"unknown tutorial step", R"("maxCoinRewards": 7,)",
+     R"("maxCoinRewards": 7, "tutorial": {"onPress": [{"action": "Kick", "step": "FinishKick"}]},)",
+     R"(fixture.json: tutorial.onPress[0].step: unknown name "FinishKick", expected one of ShowForward, )"
+     "ShowMoveTutorial, FinishKickTutorial, PunchTutorialLevel2, ShowGrabTutorial, ShowGrabKickTutorial, "
+     "PickupWeapon"},
     {"level-start dialog away from the spawn point", R"("center": [2, 1, 0], "size": [3, 2, 8], "levelStart")",
      R"("center": [-1, 1, 0], "size": [1, 2, 8], "levelStart")",
      "fixture.json: dialogTriggers[0]: a level-start dialog must hold the spawn point (2, 0, 0), or the level "

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,29 @@ TEST_F(StoryDialogTest, ReleaseGivesBackOnlyWhatTheFreezeTook) {
   EXPECT_FALSE(held.enableAI) << "still held as before the dialog";
   EXPECT_TRUE(held.rb->isKinematic);
   EXPECT_TRUE(enemies[1]->enableAI && !enemies[1]->rb->isKinematic);
+}
+
+// A trigger whose data names a second speaker gives the second enemy's frame the next nearest enemy.
+TEST_F(StoryDialogTest, ASecondSpeakerIsTheNextNearestEnemyToTheTrigger) {
+  DialogTrigger* trigger = engine::World::Current().FindObjectOfType<DialogTrigger>();
+  ASSERT_NE(trigger, nullptr) << "level 1-1 has a dialog on the way";
+  std::vector<EnemyAI*> enemies = Enemies();
+  ASSERT_GE(enemies.size(), 2u);
+  const engine::Vector3 at = trigger->transform().position();
+  std::sort(enemies.begin(), enemies.end(), [&](const EnemyAI* a, const EnemyAI* b) {
+    return engine::Vector3::Distance(a->transform().position(), at) <
+           engine::Vector3::Distance(b->transform().position(), at);
+  });
+  trigger->secondSpeaker = true;
+  trigger->CreateDialogs();
+  level.t.Step(2);
+  DialogManager* dialog = DialogManager::instance.Get();
+  ASSERT_NE(dialog, nullptr);
+  const auto* first = dialog->enemySpawnPoint->GetComponentInChildren<DialogPortrait>(true);
+  const auto* second = dialog->enemy2SpawnPoint->GetComponentInChildren<DialogPortrait>(true);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->source.Get(), &enemies[0]->gameObject());
+  EXPECT_EQ(second->source.Get(), &enemies[1]->gameObject());
 }
 
 TEST_F(StoryDialogTest, LinesFollowTheirTypeTheHerosGenderAndTheLanguage) {
