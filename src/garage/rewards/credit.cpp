@@ -8,11 +8,16 @@
 
 const SavedInt* Credit::BalanceOf(ERewardType type) {
   switch (type) {
-    case ERewardType::Coins: return &GameConstants::coins;
-    case ERewardType::Gems: return &GameConstants::gems;
-    case ERewardType::RageMeter: return &GameConstants::BoostCount;
-    case ERewardType::Weapon: return &GameConstants::WeaponCount;
-    default: return nullptr;
+    case ERewardType::Coins:
+      return &GameConstants::coins;
+    case ERewardType::Gems:
+      return &GameConstants::gems;
+    case ERewardType::RageMeter:
+      return &GameConstants::BoostCount;
+    case ERewardType::Weapon:
+      return &GameConstants::WeaponCount;
+    default:
+      return nullptr;
   }
 }
 

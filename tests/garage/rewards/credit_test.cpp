@@ -1,16 +1,15 @@
 #include "garage/rewards/credit.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "core/saves/game_constants.h"
 #include "engine/core/random.h"
 #include "engine/store/settings.h"
 #include "engine/store/sqlite_settings_store.h"
+#include "support/kill_at_random.h"
 #include "support/temp_folder.h"
 #include "support/test_world.h"
 
@@ -94,8 +93,6 @@ TEST(CreditTest, UnreadableQueueEntriesAreLeftOutWithALogLine) {
   EXPECT_EQ(t.log().Count("unreadable entry"), 4);
 }
 
-bool ReadInt(int fd, int& value) { return read(fd, &value, sizeof value) == static_cast<ssize_t>(sizeof value); }
-
 // A child buys coin packs and claims boxes in a loop on a real file until it is killed; whatever
 // point the kill lands on, every pack kept its gems and coins together and every claim its box.
 TEST(CreditTest, AKillAtAnyPointKeepsBothSidesOfEveryCreditOrNeither) {
@@ -103,43 +100,30 @@ TEST(CreditTest, AKillAtAnyPointKeepsBothSidesOfEveryCreditOrNeither) {
   for (int round = 0; round < 6; ++round) {
     TempFolder folder;
     const auto file = folder.path() / "settings.db";
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeFds[0]);
-      TestWorld t;
-      engine::InstallSettings(t.world(), engine::SqliteSettingsStore::Open(file));
-      GC::gems = 1000000;
-      for (int done = 1;; ++done) {
-        Credit().Spend(GC::gems, 3).Add(GC::coins, 100).Commit();
-        Credit().Claim("claimed" + std::to_string(done)).Queue(kSilverBox).Commit();
-        if (write(pipeFds[1], &done, sizeof done) != static_cast<ssize_t>(sizeof done)) _exit(1);
-      }
-    }
-    close(pipeFds[1]);
-    const int killAfter = killPoints.Range(5, 120);
-    int reported = 0, value = 0;
-    while (reported < killAfter && ReadInt(pipeFds[0], value)) reported = value;
-    usleep(static_cast<useconds_t>(killPoints.Range(0, 3000)));
-    kill(child, SIGKILL);
-    while (ReadInt(pipeFds[0], value)) reported = value;
-    close(pipeFds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer ended by itself";
+    const int told = testing_support::RunUntilKilled(
+        [&](const std::function<void(int)>& tell) {
+          TestWorld t;
+          engine::InstallSettings(t.world(), engine::SqliteSettingsStore::Open(file));
+          GC::gems = 1000000;
+          for (int done = 1;; ++done) {
+            Credit().Spend(GC::gems, 3).Add(GC::coins, 100).Commit();
+            Credit().Claim("claimed" + std::to_string(done)).Queue(kSilverBox).Commit();
+            tell(done);
+          }
+        },
+        killPoints.Range(5, 120), killPoints.Range(0, 3000));
+    ASSERT_GE(told, 0) << "the buyer ended by itself";
 
     TestWorld t;
     engine::InstallSettings(t.world(), engine::SqliteSettingsStore::Open(file));
     const int packs = (1000000 - GC::gems.Get()) / 3;
     EXPECT_EQ((1000000 - GC::gems.Get()) % 3, 0);
     EXPECT_EQ(GC::coins.Get(), 25 + 100 * packs) << "round " << round;
-    EXPECT_GE(packs, reported);
+    EXPECT_GE(packs, told);
     int claims = 0;
     while (engine::Settings().GetInt("claimed" + std::to_string(claims + 1)) == 1) ++claims;
     EXPECT_EQ(static_cast<int>(GC::RewardData.Get().size()), claims) << "round " << round;
-    EXPECT_GE(claims, reported);
+    EXPECT_GE(claims, told);
   }
 }
 

@@ -23,10 +23,12 @@ using GC = GameConstants;
 using screens_testing::MenuGame;
 constexpr ELevelType kAll[] = {ELevelType::EASY, ELevelType::MEDIUM, ELevelType::HARD, ELevelType::INSANE};
 
-// Seeds a returning player (a hero picked, chapter 1 current) in the current world's save.
+// Seeds a returning player (a hero picked, chapter 1 current, whatever chapter 1's medals gave
+// already claimed, so no medal claim takes over the screen) in the current world's save.
 void ReturningPlayer() {
   GC::selectedHero = "Mark";
   GC::CurrentChapter = 1;
+  for (ELevelType type : kAll) GC::SetChapterReward(1, type);
 }
 
 // `stars` spread over chapter 1's levels on `type`, three a level.
