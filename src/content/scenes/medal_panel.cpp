@@ -65,7 +65,7 @@ void BuildMedalColumn(UIMedalHandler& medals, GameObject* panel, GameObject* hol
 
 void BuildMedalPanel(UIChaperSelectHandler& screen, GameObject* root) {
   engine::Button* open =
-      MakeTermButton("MedalsButton", root, "medals/title", "Chapter medals", {520, 470}, {420, 96}, kGold);
+      MakeTermButton("MedalsButton", root, "medals/title", "Chapter medals", {420, 470}, {420, 96}, kGold);
   open->gameObject().GetComponentInChildren<engine::UiText>()->rectTransform()->anchoredPosition = {30, 0};
   MakeDecoration("Icon", &open->gameObject(), "medal/gold", Color::white(), {-160, 0}, {70, 70});
   open->onClick.AddCall(root, "OnClickMedalButton");

@@ -31,7 +31,7 @@ GameObject* Part(const std::string& name, GameObject* parent, const char* pictur
 
 // A spray of stars around the card; colours vary for the rainbow spray.
 GameObject* Confetti(const std::string& name, GameObject* parent, bool rainbow) {
-  GameObject* spray = &MakeElement(name, parent, {0, 200}, {10, 10})->gameObject();
+  GameObject* spray = &MakeElement(name, parent, {0, 150}, {10, 10})->gameObject();
   const Color rainbowColours[] = {{0.95f, 0.3f, 0.3f, 1},
                                   {1, 0.7f, 0.2f, 1},
                                   {0.3f, 0.8f, 0.4f, 1},
@@ -40,32 +40,32 @@ GameObject* Confetti(const std::string& name, GameObject* parent, bool rainbow) 
   for (int i = 0; i < 10; ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
     const Vector2 at{side * (300.0f + 45.0f * static_cast<float>(i % 5)),
-                     -180.0f + 80.0f * static_cast<float>(i)};
+                     -180.0f + 40.0f * static_cast<float>(i)};
     Part("Bit" + std::to_string(i), spray, "star", rainbow ? rainbowColours[i % 5] : kGold, at, {48, 48});
   }
   return spray;
 }
 
 void BuildCard(UIRewardHandler& screen, GameObject* root) {
-  engine::RectTransform* card = MakeElement("CardContainer", root, {0, -100}, {400, 480});
+  engine::RectTransform* card = MakeElement("CardContainer", root, {0, -100}, {360, 400});
   screen.cardContainer = card;
   GameObject* cardObject = &card->gameObject();
-  screen.cardFrontDuplicate = Part("CardFrontDuplicate", cardObject, "panel", kCream, {36, -30}, {400, 480});
-  GameObject* back = Part("CardBack", cardObject, "panel", kBlue, {}, {400, 480});
+  screen.cardFrontDuplicate = Part("CardFrontDuplicate", cardObject, "panel", kCream, {36, -30}, {360, 400});
+  GameObject* back = Part("CardBack", cardObject, "panel", kBlue, {}, {360, 400});
   Part("Star", back, "star", kGold, {}, {200, 200});
   screen.cardBack = back;
-  GameObject* front = Part("CardFront", cardObject, "panel", kCream, {}, {400, 480});
+  GameObject* front = Part("CardFront", cardObject, "panel", kCream, {}, {360, 400});
   screen.cardFront = front;
-  screen.cardRewardImageElement = Part("RewardImage", front, "coin", Color::white(), {0, 40}, {220, 220})
+  screen.cardRewardImageElement = Part("RewardImage", front, "coin", Color::white(), {0, 40}, {200, 200})
                                       ->GetComponent<engine::UiImage>();
   screen.cardRewardAccessoryImageElement =
-      Part("AccessoryImage", front, "coin", Color::white(), {0, 40}, {260, 260})
+      Part("AccessoryImage", front, "coin", Color::white(), {0, 30}, {240, 240})
           ->GetComponent<engine::UiImage>();
-  engine::UiText* amount = MakeLabel("RewardText", front, "", 72, {0, -160}, {380, 100});
-  amount->outlineColor = {0, 0, 0, 0.8f};
+  engine::UiText* amount = MakeLabel("RewardText", front, "", 72, {0, -130}, {340, 100});
+  amount->SetColor({0.35f, 0.2f, 0.08f, 1});
   screen.cardRewardTextElement = amount;
-  screen.cardContainerPlusElement = Part("Plus", cardObject, "icon/plus", kGreen, {250, 0}, {90, 90});
-  GameObject* title = Part("TitleContainer", cardObject, "panel", kOrange, {0, 290}, {560, 100});
+  screen.cardContainerPlusElement = Part("Plus", cardObject, "icon/plus", kGreen, {240, 0}, {90, 90});
+  GameObject* title = Part("TitleContainer", cardObject, "panel", kOrange, {0, 250}, {560, 96});
   screen.cardTitleObjectContainer = title;
   engine::UiText* titleText = MakeLabel("Title", title, "", 52, {}, {540, 96});
   titleText->outlineColor = {0, 0, 0, 0.7f};
@@ -81,11 +81,13 @@ void BuildRewardScreen() {
   auto* screen = root->AddComponent<UIRewardHandler>();
   screen->chestData = chests;
 
-  screen->chestGlow = Part("ChestGlow", root, "circle", {1, 0.85f, 0.3f, 0.35f}, {0, 200}, {720, 720});
-  engine::RectTransform* box = MakeElement("MysteryBoxContainer", root, {0, -100}, {380, 380});
+  screen->chestGlow = Part("ChestGlow", root, "circle", {1, 0.9f, 0.45f, 0.22f}, {0, 150}, {640, 640});
+  engine::RectTransform* box = MakeElement("MysteryBoxContainer", root, {0, -100}, {300, 300});
   screen->mysteryBoxContainer = box;
-  screen->chestImage = Part("Chest", &box->gameObject(), "chest", Color::white(), {}, {380, 380})
+  screen->chestImage = Part("Chest", &box->gameObject(), "chest", Color::white(), {}, {300, 300})
                            ->GetComponent<engine::UiImage>();
+  // The card rises to sit between the counter and the chest on the reference screen.
+  screen->endPositionCardContainerY = 160;
   screen->normalConfetti = Confetti("NormalConfetti", root, false);
   screen->rainbowConfetti = Confetti("RainbowConfetti", root, true);
   BuildCard(*screen, root);

@@ -51,7 +51,7 @@ UIStoreItemHandler* BuildEntry(GameObject* content, const std::string& name, flo
   entry->storeItemImageElement =
       Part("Picture", card, "coin", Color::white(), {0, 90}, {170, 170})->GetComponent<engine::UiImage>();
   entry->storeItemCountTextElement = Number("Count", card, 54, {0, -20}, {340, 70});
-  engine::UiText* text = MakeLabel("Text", card, "", 30, {0, -90}, {330, 70});
+  engine::UiText* text = MakeLabel("Text", card, "", 26, {0, -90}, {320, 70});
   text->SetColor({0.85f, 0.88f, 0.95f, 1});
   entry->storeItemTextElement = text;
   if (forSale) {
