@@ -68,6 +68,8 @@ TEST(MedalTest, EachMedalPaysItsGiftOnceAndLeadsToIt) {
       EXPECT_EQ(Hero("Dan")->ModelUnlocked(), c.medal == ELevelType::INSANE);
     };
     gifts();
+    m.game.t.store().SimulateCrash();
+    gifts();  // the claim and its gift were saved at once, together
     EXPECT_EQ(m.medals().medalCountTextElement->text(), "1/4");
     EXPECT_TRUE(m.game.Shown("BlockMask")) << "nothing else can be pressed during the claim";
     EXPECT_FALSE(screens_testing::ClickOnScreen(m.game.t, m.medals().medalReward[medal].Get()));

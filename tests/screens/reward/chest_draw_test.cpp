@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/content.h"
+#include "core/catalogue/accessory_data.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/data_file.h"
 #include "engine/core/world.h"
@@ -100,6 +101,21 @@ TEST(ChestDrawTest, TenThousandDrawsFollowTheBandsAndEveryOneIsPaid) {
     EXPECT_EQ(count[ERewardType::None], 0) << "every chest pays something";
     EXPECT_TRUE(GC::RewardData.Empty());
   }
+}
+
+TEST(ChestDrawTest, AWonAccessoryIsSavedAtOnceWithTheBoxLeavingTheQueue) {
+  TestWorld t;
+  ASSERT_TRUE(Credit().Queue(RewardData(ERewardType::SilverMysteryBox, 0)).Commit());
+  auto cap = std::make_shared<AccessoryData>();
+  cap->accessoryName = "Cap";
+  cap->accessoryPrefab = "Cap01";
+  ChestPrize prize;
+  prize.type = ERewardType::Accessories;
+  prize.accessory = cap;
+  ASSERT_TRUE(ChestDraw::Pay(prize));
+  t.store().SimulateCrash();
+  EXPECT_TRUE(cap->AccessoryUnlocked());
+  EXPECT_TRUE(GC::RewardData.Empty());
 }
 
 TEST(ChestDrawTest, AChestKindWithoutATableIsEmptyAndStillLeavesTheQueue) {
