@@ -58,10 +58,10 @@ void Open(const char* scene) {
     loader->LoadScene("BG", scene, SceneLoader::ALLLoadSceneMode::ADDITIVE);
 }
 
-// The store with its confirmation, the reward screen while a card turns and once it shows, and chapter
-// select's medal panel during a claim, drawn offscreen in Thai at 16:9 and again at 4:3, reached with
-// the mouse where a player reaches them: every glyph comes from a font and every button is on screen.
-// The pictures are kept under the build tree's play-test screenshots.
+// The store's gems tab, the store with its confirmation, the reward screen while a card turns and once it
+// shows, and chapter select's medal panel during a claim, drawn offscreen in Thai at 16:9 and again at 4:3,
+// reached with the mouse where a player reaches them: every glyph comes from a font and every button is on
+// screen. The pictures are kept under the build tree's play-test screenshots.
 TEST(RewardsShots, StoreRewardAndMedalsDrawInThaiAt16By9And4By3) {
   std::string error;
   if (!engine::EglOffscreenSurface::Open(&error))
@@ -89,7 +89,12 @@ TEST(RewardsShots, StoreRewardAndMedalsDrawInThaiAt16By9And4By3) {
       GC::storeType = "coins";
       Open("Store");
     }
-    if (at == 265)
+    if (at == 245)
+      ClickWithMouse(world, *engine::GameObject::Find("GemsTab")->GetComponent<engine::Button>());
+    if (at == 259) seen.push_back(Look("store's gems", world.FindObjectOfType<UIStoreHandler>()));
+    if (at == 261)
+      ClickWithMouse(world, *engine::GameObject::Find("CoinsTab")->GetComponent<engine::Button>());
+    if (at == 274)
       ClickWithMouse(world, *UIStoreHandler::instance->coinStoreItems[2]
                                  ->priceButtonGameObject->GetComponent<engine::Button>());
     if (at == 279) seen.push_back(Look("store", world.FindObjectOfType<UIStoreHandler>()));
@@ -114,9 +119,9 @@ TEST(RewardsShots, StoreRewardAndMedalsDrawInThaiAt16By9And4By3) {
   };
   app::LoopStats stats;
   ASSERT_TRUE(runner.Run(stats, &error)) << error;
-  ASSERT_EQ(seen.size(), 8u);
+  ASSERT_EQ(seen.size(), 10u);
   for (size_t i = 0; i < seen.size(); ++i) {
-    const std::string shown = seen[i].what + (i < 4 ? " at 16:9" : " at 4:3");
+    const std::string shown = seen[i].what + (i < 5 ? " at 16:9" : " at 4:3");
     // A card on its way up shows only the counter; the others show their titles, buttons and numbers.
     EXPECT_GE(seen[i].texts.lines, seen[i].what == "reward mid-draw" ? 1 : 3) << shown;
     EXPECT_EQ(seen[i].texts.missingGlyphs, 0) << shown;

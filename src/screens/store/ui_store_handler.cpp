@@ -1,12 +1,14 @@
 #include "screens/store/ui_store_handler.h"
 
 #include <string>
+#include <utility>
 
 #include "core/audio/audio_manager.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_image.h"
 #include "screens/effects/ui_particle.h"
 #include "screens/effects/ui_pops.h"
 #include "screens/store/ui_store_item_handler.h"
@@ -70,6 +72,10 @@ void UIStoreHandler::OpenTab(bool coins) {
   UiPops::Show(coinUIGameObject, coins);
   UiPops::Show(gemUIGameObject, !coins);
   PopTab(coins ? coinButton : gemButton);
+  for (const auto& [button, open] : {std::pair{&coinButton, coins}, std::pair{&gemButton, !coins}})
+    if (engine::GameObject* o = button->Get())
+      if (auto* image = o->GetComponent<engine::UiImage>())
+        image->SetColor(open ? openTabColor : otherTabColor);
   delay = 0;
   for (const auto& entry : coins ? coinStoreItems : gemStoreItems)
     if (UIStoreItemHandler* item = entry.Get(); item && item->gameObject().activeSelf()) {

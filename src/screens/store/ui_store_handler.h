@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -40,6 +41,8 @@ class UIStoreHandler : public engine::Component {
   engine::Handle<UIStoreItemHandler> coinItemHandler;
   float delay = 0;
   float delayValue = 0.05f;
+  // Tints of the open tab's button and of the other one.
+  engine::Color openTabColor{0.93f, 0.55f, 0.15f, 1}, otherTabColor{0.22f, 0.46f, 0.86f, 1};
 
   static void RegisterMethods(engine::MethodTable& m);
   void Awake() override;
