@@ -7,6 +7,7 @@
 #include "content/data/catalogue_loader.h"
 #include "content/data/chapter_loader.h"
 #include "content/data/level_loader.h"
+#include "content/data/rewards_loader.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/chapter_select_scene.h"
@@ -17,6 +18,8 @@
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/menu_scenes.h"
+#include "content/scenes/reward_scene.h"
+#include "content/scenes/store_scene.h"
 #include "content/scenes/store_link_scenes.h"
 #include "content/templates/audio_player_content.h"
 #include "content/templates/boss_content.h"
@@ -28,6 +31,7 @@
 #include "content/templates/game_settings_content.h"
 #include "content/templates/hero_content.h"
 #include "content/templates/level_ui_content.h"
+#include "content/templates/reward_pictures.h"
 
 namespace content {
 
@@ -40,6 +44,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   PhysicsLayers::Register();
   RegisterGamePictures();
   RegisterEndScreenPictures();
+  RegisterRewardPictures();
   FigureMoves::Register();
   std::vector<std::string> errors = RegisterGameSettings(dataDir);
   for (std::string& e : RegisterAudioPlayerTemplate(dataDir)) errors.push_back(std::move(e));
@@ -65,6 +70,9 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   RegisterGarageScene();
   RegisterLanguageScene();
   RegisterStoreLinkScenes();
+  for (std::string& e : RegisterRewardTables(dataDir)) errors.push_back(std::move(e));
+  RegisterRewardScene();
+  RegisterStoreScene();
   // Levels last: their references are checked against the templates registered above. A level with
   // problems logs them and gets no scene.
   RegisterLevelScenes(dataDir / "levels", LevelRefs::ForData(dataDir));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/scenes/medal_panel.h"
 #include "content/templates/hud_parts.h"
 #include "content/templates/ui_parts.h"
 #include "core/developer/developer_mode.h"
@@ -177,6 +178,7 @@ void BuildChapterSelect() {
     GameObject* star = Part("FlyingStar" + std::to_string(s), flying, "star", kGold, {}, {120, 120});
     screen->starAnimationContainerElements.push_back(star->GetComponent<engine::RectTransform>());
   }
+  BuildMedalPanel(*screen, root);
   GameObject* mask = &MakeFullScreen("BlockMask", root)->gameObject();
   mask->AddComponent<engine::UiImage>()->SetColor({0, 0, 0, 0});
   screen->blockMask = mask;

@@ -26,10 +26,8 @@ struct MenuPlaceholder {
 };
 
 constexpr MenuPlaceholder kMenus[] = {
-    {"Store", "STORE", ""},
     {"DailyLogin", "DAILY LOGIN", ""},
     {"MysteryBox", "MYSTERY BOX", ""},
-    {"Reward", "REWARD", ""},
 };
 
 void Back(engine::GameObject* screen, const std::string& backTo) {

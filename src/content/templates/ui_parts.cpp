@@ -46,6 +46,14 @@ engine::GameObject* MakePicture(const std::string& name, engine::GameObject* par
   return o;
 }
 
+engine::UiImage* MakeDecoration(const std::string& name, engine::GameObject* parent,
+                                const std::string& picture, engine::Color tint, engine::Vector2 position,
+                                engine::Vector2 size) {
+  auto* image = MakePicture(name, parent, picture, tint, position, size)->GetComponent<engine::UiImage>();
+  image->raycastTarget = false;
+  return image;
+}
+
 engine::UiText* MakeLabel(const std::string& name, engine::GameObject* parent, const std::string& text,
                           float fontSize, engine::Vector2 position, engine::Vector2 size) {
   auto* label = MakeElement(name, parent, position, size)->gameObject().AddComponent<engine::UiText>();

@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class GameObject;
 class RectTransform;
+class UiImage;
 class UiText;
 }  // namespace engine
 
@@ -29,6 +30,10 @@ engine::RectTransform* MakeElement(const std::string& name, engine::GameObject* 
 engine::RectTransform* MakeFullScreen(const std::string& name, engine::GameObject* parent);
 // An element with a drawn picture (see engine::Pictures), tinted.
 engine::GameObject* MakePicture(const std::string& name, engine::GameObject* parent,
+                                const std::string& picture, engine::Color tint, engine::Vector2 position,
+                                engine::Vector2 size);
+// The same, letting the pointer through to what lies under it: for decorations and icons.
+engine::UiImage* MakeDecoration(const std::string& name, engine::GameObject* parent,
                                 const std::string& picture, engine::Color tint, engine::Vector2 position,
                                 engine::Vector2 size);
 engine::UiText* MakeLabel(const std::string& name, engine::GameObject* parent, const std::string& text,

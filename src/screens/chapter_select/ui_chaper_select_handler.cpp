@@ -9,12 +9,14 @@
 #include "core/saves/game_constants.h"
 #include "engine/core/log.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/store/settings.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "screens/chapter_select/ui_chapter_handler.h"
 #include "screens/chapter_select/ui_level_handler.h"
 #include "screens/chapter_select/ui_level_lock_handler.h"
+#include "screens/chapter_select/ui_medal_handler.h"
 #include "screens/effects/ui_pops.h"
 #include "screens/language/localization_dont_destroy.h"
 
@@ -34,6 +36,7 @@ void UIChaperSelectHandler::RegisterMethods(engine::MethodTable& m) {
   m.Add("OnClickSkipYesButton", &UIChaperSelectHandler::OnClickSkipYesButton);
   m.Add("OnClickSkipNoButton", &UIChaperSelectHandler::OnClickSkipNoButton);
   m.Add("ResetPlayerfabs", &UIChaperSelectHandler::ResetPlayerfabs);
+  m.Add("OnClickMedalButton", &UIChaperSelectHandler::OnClickMedalButton);
 }
 
 void UIChaperSelectHandler::Start() {
@@ -45,6 +48,10 @@ void UIChaperSelectHandler::Start() {
   engine::Log::Info("loaded chapter select");
   UiPops::Show(blockMask, false);
   UiPops::Show(blackPanel, false);
+  if (UIMedalHandler* medals = medalHandler.Get()) {
+    medals->Init(*this);
+    medals->ToggleGameObject(false);
+  }
   if (FPSCounter* developer = FPSCounter::instance.Get()) unlockAll = developer->unlockBuild;
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayMusic(AudioManager::AllMusics::MAINMENU);
   const int chapters = static_cast<int>(myChapterData->ChapterData.size());
@@ -227,6 +234,34 @@ engine::Routine UIChaperSelectHandler::OnEnterStarAnimation() {
     UiPops::Show(levelTypeSelector, false);
   }
   if (GameConstants::ChapterUnlockState.Get() != selectSomeChapter) SelectNextChapter();
+  UiPops::Show(medalButton, GameConstants::CurrentChapter.Get() != 0);
+  if (UIMedalHandler* medals = medalHandler.Get()) medals->UpdateMedalData();
+}
+
+void UIChaperSelectHandler::OnClickMedalButton() {
+  PlayButtonClick();
+  UiPops::Show(levelTypeSelector, false);
+  UiPops::Show(playButton, false);
+  UiPops::Show(playAndLevelTypeGroup, false);
+  if (UIMedalHandler* medals = medalHandler.Get()) medals->OnEnterAnimation();
+}
+
+void UIChaperSelectHandler::OnClickMedalBackButton() {
+  PlayButtonClick();
+  UiPops::Show(levelTypeSelector, true);
+  UiPops::Show(playButton, true);
+  UiPops::Show(playAndLevelTypeGroup, true);
+  UpdateChapters();
+}
+
+void UIChaperSelectHandler::ActiveRateCoroutine() {
+  if (rate_) StopCoroutine(rate_);
+  rate_ = StartCoroutine(RateAfterASecond());
+}
+
+engine::Routine UIChaperSelectHandler::RateAfterASecond() {
+  co_await engine::WaitForSeconds{1.0f};
+  if (!GameConstants::GameRated) engine::SceneManager::LoadScene("Rate", engine::LoadSceneMode::Additive);
 }
 
 void UIChaperSelectHandler::FlyReturningStars(UILevelHandler& tile, int count) {

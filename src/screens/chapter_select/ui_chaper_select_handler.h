@@ -15,6 +15,7 @@
 class UIChapterHandler;
 class UILevelHandler;
 class UILevelLockHandler;
+class UIMedalHandler;
 
 // The chapter-select screen: chapter tiles with the unlock rule, the current chapter's level tiles,
 // the difficulty selector, the locked-chapter panel, the stars returning from a won level, and play,
@@ -58,6 +59,8 @@ class UIChaperSelectHandler : public engine::Component {
   engine::Handle<engine::UiImage> backgroundImage;
   engine::Handle<engine::GameObject> blackPanel;
   engine::Handle<engine::GameObject> starAnimationObject;
+  engine::Handle<UIMedalHandler> medalHandler;
+  engine::Handle<engine::GameObject> medalButton;
 
   static void RegisterMethods(engine::MethodTable& m);
   // First frame: the tutorial and chapter 1 open, the menu music, then the first refresh.
@@ -96,11 +99,18 @@ class UIChaperSelectHandler : public engine::Component {
   void TweenLevelFast(float y);
   // The interface click, when the audio manager exists.
   void PlayButtonClick();
+  // Hides the play and difficulty controls and opens the medal panel.
+  void OnClickMedalButton();
+  // Shows those controls again and refreshes the chapters.
+  void OnClickMedalBackButton();
+  // After a second, unless the game was rated, the rating prompt on top; a pending one is replaced.
+  void ActiveRateCoroutine();
   // Deletes every saved setting; its button is built in developer builds only.
   void ResetPlayerfabs();
 
  private:
   engine::Routine OnEnterStarAnimation();
+  engine::Routine RateAfterASecond();
   void ResetFlyingStars();
   void FlyReturningStars(UILevelHandler& tile, int count);
   void ChangeLevelType(int step);
@@ -113,4 +123,5 @@ class UIChaperSelectHandler : public engine::Component {
 
   engine::RoutineHandle levelLoad_;
   engine::RoutineHandle enterSequence_;
+  engine::RoutineHandle rate_;
 };

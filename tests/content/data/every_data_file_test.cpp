@@ -17,6 +17,9 @@
 #include "engine/core/data_file.h"
 #include "engine/i18n/translations.h"
 #include "engine/services/ads_settings.h"
+#include "screens/chapter_select/medal_data.h"
+#include "screens/reward/chest_data.h"
+#include "screens/store/store_data.h"
 #include "support/test_world.h"
 
 namespace {
@@ -69,6 +72,9 @@ Loader LoaderOf(const fs::path& relative, const content::LevelRefs& refs) {
   if (name == "settings.json") return Strict(ReadGameSettings);
   if (name == "ads.json") return Strict(engine::ReadAdsSettings);
   if (name == "enemy_names.json") return Strict(content::ReadEnemyNames);
+  if (name == "chests.json") return Strict(ReadChestData);
+  if (name == "store.json") return Strict(ReadStoreData);
+  if (name == "medals.json") return Strict(ReadMedalData);
   if (name == "chapters.json")  // its ready levels are checked against the level files beside it
     return [](const fs::path& file) { return content::LoadChapters(file.parent_path()).errors; };
   return nullptr;

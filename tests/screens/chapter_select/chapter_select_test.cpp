@@ -25,10 +25,12 @@ constexpr ELevelType kAll[] = {ELevelType::EASY, ELevelType::MEDIUM, ELevelType:
 // Chapters 1 and 4 hold six levels; chapter 1 opens chapter 2 with 12 of their 18 stars.
 constexpr int kLastLevel = 6;
 
-// Seeds a returning player (a hero picked, chapter 1 current) in the current world's save.
+// Seeds a returning player (a hero picked, chapter 1 current, whatever chapter 1's medals gave
+// already claimed, so no medal claim takes over the screen) in the current world's save.
 void ReturningPlayer() {
   GC::selectedHero = "Mark";
   GC::CurrentChapter = 1;
+  for (ELevelType type : kAll) GC::SetChapterReward(1, type);
 }
 
 // `stars` spread over chapter 1's levels on `type`, three a level.
