@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
+#include "garage/garage.h"
 #include "screens/effects/ui_particle.h"
 #include "screens/effects/ui_pops.h"
 #include "screens/store/ui_store_item_handler.h"
@@ -119,6 +120,7 @@ void UIStoreHandler::OnClickBackButton() {
   PlayButtonClick();
   UiPops::Press(backButton);
   engine::SceneManager::UnloadScene(gameObject());
+  if (Garage* garage = Garage::instance.Get()) garage->ToggleGarageCanvas(true);
   GameConstants::someSceneToTheStore = "";
 }
 

@@ -16,7 +16,8 @@ class UIStoreItemHandler;
 
 // The store of the scene "Store", opened over the screen that needs coins or gems. The coins tab
 // sells coin packs for gems, each through a confirmation; the gems tab shows the gem packs, which
-// are not for sale. Back unloads the store; the screen under it sees the scene go.
+// are not for sale. Back unloads the store and shows the garage again when there is one; a
+// screen of the level under it sees the scene go.
 class UIStoreHandler : public engine::Component {
  public:
   static inline engine::Handle<UIStoreHandler> instance;
