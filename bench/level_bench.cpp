@@ -71,4 +71,7 @@ BENCHMARK(BM_PlayChapter1Level3ToTheWin)->Unit(benchmark::kMillisecond)->Iterati
 void BM_PlayAxeBossLevelToTheWin(benchmark::State& state) { PlayToTheWin(state, {1, 6}); }
 BENCHMARK(BM_PlayAxeBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_PlayBomberBossLevelToTheWin(benchmark::State& state) { PlayToTheWin(state, {2, 4}); }
+BENCHMARK(BM_PlayBomberBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "combat/bosses/boss1_6.h"
+#include "playtest/boss_bomber_tactics.h"
 #include "combat/units/direction.h"
 #include "combat/enemies/enemy_actions.h"
 #include "combat/units/health_system.h"
@@ -101,6 +102,7 @@ PlayerView PlayerView::Look() {
     if (object->activeInHierarchy() && !object->transform().parent() &&
         object->name.starts_with(kPickUpPrefix))
       view.pickUps.push_back(object->transform().position());
+  view.bombSpots = BombLandingSpots();
   view.dialogTap = DialogTap();
   return view;
 }

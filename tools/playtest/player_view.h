@@ -28,6 +28,7 @@ struct PlayerView {
   bool heroArmed = false;                // holds a weapon
   std::vector<SeenEnemy> enemies;        // active, alive objects tagged "Enemy"
   std::vector<engine::Vector3> pickUps;  // active pick-ups lying in the level
+  std::vector<engine::Vector3> bombSpots;  // where the bomber boss's bombs in the air come down
   // While a story dialog waits for the player: the middle of its tap area, in screen pixels.
   std::optional<engine::Vector2> dialogTap;
 

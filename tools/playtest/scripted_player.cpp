@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "playtest/boss_bomber_tactics.h"
 #include "playtest/screen_buttons.h"
 
 namespace playtest {
@@ -117,9 +118,11 @@ bool ScriptedPlayer::KeepAway(const PlayerView& view, PlayerMoves& moves) {
   const auto warning = std::find_if(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
     return e.keepAway > 0 && Planar(e.position, view.hero) < e.keepAway;
   });
-  if (warning == view.enemies.end()) return false;
+  const bool bossFire = DodgeBomberBombs(view, moves);
+  if (warning == view.enemies.end() && !bossFire) return false;
   if (blocking_) moves.releases.push_back("Defend");
   blocking_ = turnedToBlock_ = jumpKick_ = false;
+  if (bossFire) return true;
   // Straight away from it along x (the stick's right goes towards negative x), and in depth when
   // it stands level with the hero.
   const engine::Vector3 away = view.hero - warning->position;

@@ -140,6 +140,8 @@ bool EnemyActions::WeaponAttack(const std::string& animeTrigger) {
 }
 
 bool EnemyActions::ThrowRow(const std::string& animeTrigger) {
+  // The bomber boss's script throws its bombs; nothing leaves its hand here.
+  if (IsType(AllEnemyTypes::Boss_2_4)) return true;
   const std::string name = currentWeapon->weaponName;
   const bool within = PlayerIsWithinRange();
   // Until its projectile appears, the weapon let go of is still this unit's: a blow drops it.

@@ -188,6 +188,13 @@ bool EnemyAI::TypeRow() {
       return false;
     case AllEnemyTypes::Boss_2_4:
       enemyState = UNITSTATE::IDLE;
+      if (sinceAttack > weaponAttackInterval + 1 && !isInvincible &&
+          !(playerCombat && playerCombat->state() == UNITSTATE::KNOCKDOWN)) {
+        lastAttackTime = Now();
+        ThrowNew("Bomb", "ThrowGrenade");
+        Invoke("GoToIdle", 2);
+        gameObject().SendMessage("ThrowBombs");  // the bomber boss's script throws
+      }
       MovementStep();
       return true;
     case AllEnemyTypes::Boss_1_6:

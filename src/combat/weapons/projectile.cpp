@@ -7,6 +7,7 @@
 #include "combat/units/hero_unit.h"
 #include "combat/units/physics_layers.h"
 #include "combat/units/time_to_live.h"
+#include "combat/weapons/area_damage.h"
 #include "core/audio/global_audio_player.h"
 #include "core/catalogue/inventory.h"
 #include "core/saves/game_constants.h"
@@ -121,6 +122,8 @@ void Projectile::Blast() {
 
 void Projectile::OnTriggerEnter(engine::Collider& otherCollider) {
   if (ended_) return;
+  // A bomb that leaves a blast behind goes off on what it strikes, not on the level's trigger volumes.
+  if (otherCollider.isTrigger && !objectToSpawnOnDestroy.empty() && woodenCrateDestroyed.empty()) return;
   engine::GameObject& other = otherCollider.gameObject();
   const bool player = other.CompareTag("Player"), enemy = other.CompareTag("Enemy");
   if (player || enemy) hitPlayerOrEnemy = true;
@@ -200,8 +203,11 @@ void Projectile::DestroyProjectile() {
   ended_ = true;
   const engine::Vector3 at = transform().position();
   if (!effectDestroy.empty()) engine::Templates::Instantiate(effectDestroy, at);
-  if (!objectToSpawnOnDestroy.empty())
-    engine::Templates::Instantiate(objectToSpawnOnDestroy, at + engine::Vector3::up() * 0.2f);
+  if (!objectToSpawnOnDestroy.empty()) {
+    engine::GameObject* left = engine::Templates::Instantiate(objectToSpawnOnDestroy, at + engine::Vector3::up() * 0.2f);
+    // A blast zone it leaves behind strikes with the projectile's own damage.
+    if (auto* zone = left ? left->GetComponent<AreaDamage>() : nullptr) zone->SpawnAreaDamage(aiDamage);
+  }
   if ((isCollider || instantBlast) && !destroyed) Blast();
   PlayDestroySounds();
   CancelInvoke();

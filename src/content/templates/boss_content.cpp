@@ -27,12 +27,7 @@ constexpr const char* kAxeBossSlamZone = "AxeBossSlamZone";
 constexpr float kSlamRadius = Boss1_6::kSlamReach;
 constexpr engine::Vector3 kFarAway{10000, 10000, 10000};
 
-// A boss is an enemy body made larger, heavier and easy to tell apart.
-struct BossLook {
-  float scale;
-  float mass;
-  engine::FigureCostume costume;
-};
+}  // namespace
 
 EnemyAI* MakeBossBody(engine::GameObject& root, std::string_view boss, const char* shownName,
                       const BossLook& look) {
@@ -55,6 +50,8 @@ EnemyAI* MakeBossBody(engine::GameObject& root, std::string_view boss, const cha
   }
   return ai;
 }
+
+namespace {
 
 DamageObject AxeBlow() {
   DamageObject blow(30, nullptr);
@@ -142,6 +139,7 @@ void RegisterBossTemplates() {
   engine::Templates& templates = engine::Templates::Get();
   templates.Register(kAxeBossSlamZone, [] { return BuildSlamZone(); });
   templates.Register(EnemyTemplateName(kAxeBoss), [] { return BuildAxeBoss(); });
+  RegisterBomberBossTemplates();
 }
 
 }  // namespace content

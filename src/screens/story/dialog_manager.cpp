@@ -1,5 +1,6 @@
 #include "screens/story/dialog_manager.h"
 
+#include "combat/bosses/boss2_4.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/hero/player_combat.h"
 #include "combat/units/unit_animator.h"
@@ -48,6 +49,9 @@ bool DarkensTheLevel() { return GameManager::instance && GameManager::instance->
 void ShowControls(bool show) {
   if (UIManager* hub = UIManager::instance.Get()) hub->ShowInGameControls(show);
 }
+
+// The boss script that acts beside a boss's body, if the object carries one.
+engine::Component* BossScriptOf(engine::GameObject& boss) { return boss.GetComponent<Boss2_4>(); }
 
 }  // namespace
 
@@ -200,6 +204,11 @@ void DialogManager::Freeze() {
     }
     ai->enableAI = false;
     ai->SetEnabled(false);
+    if (engine::Component* script = BossScriptOf(*object)) {
+      was.bossScript = script;
+      was.bossScriptEnabled = script->enabled();
+      script->SetEnabled(false);
+    }
   }
 }
 
@@ -213,6 +222,7 @@ void DialogManager::Release() {
     ai->SetEnabled(was.componentEnabled);
     if (ai->rb) ai->rb->isKinematic = was.kinematic;
     if (ai->agent) ai->agent->SetEnabled(was.agentEnabled);
+    if (engine::Component* script = was.bossScript.Get()) script->SetEnabled(was.bossScriptEnabled);
   }
   frozen_.clear();
 }

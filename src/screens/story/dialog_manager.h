@@ -73,6 +73,8 @@ class DialogManager : public engine::Component {
     bool componentEnabled = false;
     bool kinematic = false;
     bool agentEnabled = false;
+    engine::Handle<engine::Component> bossScript;  // frozen with its body
+    bool bossScriptEnabled = false;
   };
 
   engine::Routine StartDialog();
