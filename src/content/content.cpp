@@ -6,19 +6,23 @@
 #include "combat/units/physics_layers.h"
 #include "content/data/catalogue_loader.h"
 #include "content/data/chapter_loader.h"
+#include "content/data/daily_login_loader.h"
 #include "content/data/level_loader.h"
 #include "content/sandbox/fight_rig.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/chapter_select_scene.h"
+#include "content/scenes/daily_login_scene.h"
 #include "content/scenes/language_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/menu_scenes.h"
+#include "content/scenes/mystery_box_scene.h"
 #include "content/scenes/store_link_scenes.h"
 #include "content/templates/audio_player_content.h"
 #include "content/templates/boss_content.h"
 #include "content/templates/catalogue_content.h"
+#include "content/templates/daily_pictures.h"
 #include "content/templates/dialogs_content.h"
 #include "content/templates/end_screens_content.h"
 #include "content/templates/enemy_content.h"
@@ -38,6 +42,7 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   PhysicsLayers::Register();
   RegisterGamePictures();
   RegisterEndScreenPictures();
+  RegisterDailyPictures();
   FigureMoves::Register();
   std::vector<std::string> errors = RegisterGameSettings(dataDir);
   for (std::string& e : RegisterAudioPlayerTemplate(dataDir)) errors.push_back(std::move(e));
@@ -61,6 +66,9 @@ std::vector<std::string> RegisterAll(const std::filesystem::path& dataDir) {
   RegisterMainMenuScenes();
   RegisterLanguageScene();
   RegisterStoreLinkScenes();
+  for (std::string& e : RegisterDailyLoginDays(dataDir)) errors.push_back(std::move(e));
+  RegisterDailyLoginScene();
+  RegisterMysteryBoxScene();
   // Levels last: their references are checked against the templates registered above. A level with
   // problems logs them and gets no scene.
   RegisterLevelScenes(dataDir / "levels", LevelRefs::ForData(dataDir));

@@ -47,7 +47,7 @@ void MenuGame::OpenChapterSelect() {
 
 engine::GameObject* MenuGame::Find(const std::string& name) const { return engine::GameObject::Find(name); }
 
-bool MenuGame::Click(const std::string& name) { return ClickOnScreen(t, Find(name)); }
+bool MenuGame::Click(const std::string& name, int clicks) { return ClickOnScreen(t, Find(name), clicks); }
 
 bool MenuGame::Shown(const std::string& name) const {
   engine::GameObject* o = Find(name);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/developer_panel.h"
+#include "content/scenes/mystery_box_scene.h"
 #include "content/templates/ui_parts.h"
 #include "core/flow/level_load.h"
 #include "core/saves/game_constants.h"
@@ -10,8 +11,10 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 namespace content {
 namespace {
@@ -27,8 +30,6 @@ struct MenuPlaceholder {
 constexpr MenuPlaceholder kMenus[] = {
     {"Garage", "GARAGE", "MainMenu"},
     {"Store", "STORE", ""},
-    {"DailyLogin", "DAILY LOGIN", ""},
-    {"MysteryBox", "MYSTERY BOX", ""},
     {"Reward", "REWARD", ""},
 };
 
@@ -42,6 +43,19 @@ void Back(engine::GameObject* screen, const std::string& backTo) {
   loader->LoadScene("", backTo, SceneLoader::ALLLoadSceneMode::UNLOAD_AND_LOAD, screen);
 }
 
+// The garage's ways to the screens laid over it: the daily login and the mystery box with its badge.
+void AddOverlayButtons(engine::GameObject* panel) {
+  for (const char* scene : {"DailyLogin", "MysteryBox"}) {
+    const std::string name = scene;
+    engine::Button* button = MakeButton(name + "Button", panel, "", {name == "DailyLogin" ? -250.0f : 250.0f, 0});
+    auto* caption = button->GetComponentInChildren<engine::UiText>();
+    caption->gameObject().AddComponent<engine::LocalizedText>()->SetTerm(
+        name == "DailyLogin" ? "dailyLogin/title" : "mysteryBox/button");
+    button->onClick.AddListener([name] { engine::SceneManager::LoadScene(name, engine::LoadSceneMode::Additive); });
+    if (name == "MysteryBox") AddMysteryBoxBadge(&button->gameObject());
+  }
+}
+
 void BuildPlaceholder(const MenuPlaceholder& menu) {
   engine::GameObject* canvas = MakeCanvas(menu.scene, menu.backTo[0] ? 10 : 20);
   engine::GameObject* panel = MakeTitledPanel(canvas, menu.title);
@@ -50,6 +64,7 @@ void BuildPlaceholder(const MenuPlaceholder& menu) {
   back->onClick.AddListener([screen = engine::Handle<engine::GameObject>(canvas), backTo] {
     if (engine::GameObject* s = screen.Get()) Back(s, backTo);
   });
+  if (std::string(menu.scene) == "Garage") AddOverlayButtons(panel);
 }
 
 void BuildBackdrop() {

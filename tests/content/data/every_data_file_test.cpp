@@ -17,6 +17,7 @@
 #include "engine/core/data_file.h"
 #include "engine/i18n/translations.h"
 #include "engine/services/ads_settings.h"
+#include "screens/daily_login/reward_day_data.h"
 #include "support/test_world.h"
 
 namespace {
@@ -69,6 +70,7 @@ Loader LoaderOf(const fs::path& relative, const content::LevelRefs& refs) {
   if (name == "settings.json") return Strict(ReadGameSettings);
   if (name == "ads.json") return Strict(engine::ReadAdsSettings);
   if (name == "enemy_names.json") return Strict(content::ReadEnemyNames);
+  if (name == "daily_login.json") return Strict(ReadDailyLoginDays);
   if (name == "chapters.json")  // its ready levels are checked against the level files beside it
     return [](const fs::path& file) { return content::LoadChapters(file.parent_path()).errors; };
   return nullptr;
