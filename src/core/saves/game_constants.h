@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/catalogue/card_type.h"
 #include "core/saves/level_type.h"
+#include "core/saves/saved_reward_queue.h"
 #include "core/saves/saved_value.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -137,8 +137,8 @@ class GameConstants : public engine::Component {
   static inline engine::PerWorld<AllScreens> selectedScreen{AllScreens::CHAPTERSELECT};
   static inline engine::PerWorld<AllScreens> currentScene{AllScreens::NONE};
   static inline engine::PerWorld<bool> gotStartUpBoost{false};
-  // The pending-reward queue, head first.
-  static inline engine::PerWorld<std::vector<::RewardData>> RewardData;
+  // The pending-reward queue, head first, kept in the store (written through Credit).
+  static constexpr SavedRewardQueue RewardData{"PendingRewards"};
 
   // Tuning of the fight and the level-start panel.
   static constexpr int numberOfHitsForBoost = 20;

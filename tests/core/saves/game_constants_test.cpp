@@ -134,13 +134,11 @@ TEST_F(GameConstantsTest, DeleteAllBringsBackEveryDefault) {
 TEST_F(GameConstantsTest, HandOffStaticsStartAfreshInEachWorld) {
   GC::storeType = "gems";
   GC::currentScene = GC::AllScreens::GAMEWON;
-  GC::RewardData->push_back(RewardData(ERewardType::Coins, 100));
   GC::curHealthMultiplier = 8;
   {
     TestWorld fresh;
     EXPECT_EQ(GC::storeType.Get(), "coins");
     EXPECT_EQ(GC::currentScene.Get(), GC::AllScreens::NONE);
-    EXPECT_TRUE(GC::RewardData->empty());
     EXPECT_EQ(GC::TempModelNumber.Get(), -1);
     EXPECT_EQ(GC::someSceneToTheReward.Get(), "ChapterSelect");
     EXPECT_EQ(GC::curHealthMultiplier.Get(), 1);
