@@ -1,37 +1,14 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
-#include "engine/net/scripted_http_client.h"
+#include "support/time_server.h"
 #include "screens/menu_game.h"
 
 namespace screens_testing {
 
-// The time server the menus ask: every request is answered one poll later with the server's clock,
-// which runs on with the world's real time, or fails as an offline device's would.
-class TimeServer final : public engine::HttpClient {
- public:
-  using DateTime = std::chrono::system_clock::time_point;
-
-  // Sets the server's clock to an ISO 8601 UTC moment.
-  void SetTime(std::string_view iso);
-  DateTime Now() const;
-  bool online = true;
-  int requests() const { return static_cast<int>(scripted_.requests().size()); }
-
-  engine::HttpRequestId Get(std::string_view url, std::vector<std::string> headersWanted, engine::HttpTimeouts timeouts,
-                            engine::HttpCallback callback) override;
-  void Poll() override { scripted_.Poll(); }
-  void Cancel(engine::HttpRequestId id) override { scripted_.Cancel(id); }
-  int pending() const override { return scripted_.pending(); }
-
- private:
-  engine::ScriptedHttpClient scripted_;
-  DateTime base_{};
-  double baseAt_ = 0;
-};
+using testing_support::TimeServer;
 
 // The menus booted as a player boots them, with the time server and three video networks (a video
 // is ready a second after a request and plays for two seconds), then the garage over "BG".

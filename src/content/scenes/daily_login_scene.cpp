@@ -46,7 +46,7 @@ UISomeDayObject* MakeDayTile(engine::GameObject* strip, int day) {
   object->currencyTextElement1 = MakeLabel("Amount", body, "", 38, {0, -68}, {200, 46});
   object->currencyName1 = MakeLabel("Name", body, "", 26, {0, -100}, {206, 36});
   object->currencyName22 = MakeLabel("OtherName", body, "", 22, {0, -128}, {206, 30});
-  engine::GameObject* tick = MakePicture("Claimed", body, "mark/tick", Color::white(), {62, 100}, {72, 72});
+  engine::GameObject* tick = MakePicture("Claimed", body, "mark/tick", Color::white(), {66, 64}, {60, 60});
   object->confirmObject = tick;
   tick->SetActive(false);
   return object;

@@ -52,7 +52,7 @@ void BuildMysteryBox() {
   screen->netwrokNotificationObject->SetActive(false);
   screen->loadingRectElement = &MakeTermLabel("Loading", panel, "mysteryBox/loading", 40, {0, -110}, {600, 60})->gameObject();
   MakeSpeedUpButton(canvas, panel, screen);
-  engine::Button* back = MakeButton("BackButton", panel, "", {230, -300}, {360, 110});
+  engine::Button* back = MakeButton("MysteryBoxBack", panel, "", {230, -300}, {360, 110});
   back->GetComponentInChildren<engine::UiText>()->gameObject().AddComponent<engine::LocalizedText>()->SetTerm(
       "mysteryBox/back");
   back->onClick.AddCall(canvas, "OnClickBackButton");

@@ -23,6 +23,13 @@ void Chest(P& p, Color wood, Color trim) {
   p.Fill(P::Circle({32, 32}, 2), Darker(wood, 0.5f));
 }
 
+// A rage boost: a lightning bolt on a red disc.
+void Rage(P& p) {
+  p.Fill(P::Circle({32, 32}, 30), {0.6f, 0.08f, 0.08f, 1});
+  p.Fill(P::Circle({32, 32}, 26), {0.9f, 0.2f, 0.12f, 1});
+  p.Fill(P::Polygon({{36, 6}, {16, 36}, {30, 36}, {26, 58}, {48, 26}, {34, 26}}), {1, 0.85f, 0.2f, 1});
+}
+
 void Tick(P& p) {
   p.Fill(P::Circle({32, 32}, 30), {0.1f, 0.55f, 0.2f, 1});
   p.Fill(P::Circle({32, 32}, 26), {0.2f, 0.8f, 0.3f, 1});
@@ -37,6 +44,7 @@ void RegisterDailyPictures() {
   Pictures::Register("box/silver", 64, [](P& p) { Chest(p, {0.7f, 0.74f, 0.8f, 1}, {0.35f, 0.4f, 0.5f, 1}); });
   Pictures::Register("box/golden", 64, [](P& p) { Chest(p, {1.0f, 0.78f, 0.15f, 1}, {0.75f, 0.3f, 0.1f, 1}); });
   Pictures::Register("mark/tick", 64, Tick);
+  Pictures::Register("icon/rage", 64, Rage);
 }
 
 }  // namespace content

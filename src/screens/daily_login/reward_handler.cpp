@@ -5,6 +5,7 @@
 #include "core/online/internet_time_handler.h"
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/store/settings.h"
 #include "screens/daily_login/ui_daily_login_handler.h"
@@ -41,7 +42,7 @@ void RewardHandler::StartTimeRequest() {
 
 void RewardHandler::Init(DateTime time) {
   currentDateTime = receivedTime_ = time;
-  receivedAt_ = engine::Clock::RealTime();
+  receivedAt_ = engine::Time::RealTime();
   timeReceived_ = true;
   CancelInvoke("CloseClaimedView");
   const auto stored = engine::ParseUtcDateTime(lastSaveDateTime.Get());
@@ -122,11 +123,11 @@ void RewardHandler::Update() {
   // Counted on real time from the last answer, so a slow frame or a pause never holds it back.
   if (timeReceived_)
     currentDateTime = receivedTime_ + duration_cast<system_clock::duration>(
-                                          duration<double>(engine::Clock::RealTime() - receivedAt_));
+                                          duration<double>(engine::Time::RealTime() - receivedAt_));
   if (!initialised) return;
   timeToRefreshRewards = duration_cast<seconds>(nextRefreshTime - currentDateTime);
   if (UIDailyLoginHandler* screen = UIRewardHandler.Get()) screen->UpdateTimerText(CountdownText(timeToRefreshRewards, 2));
-  if (timeToRefreshRewards >= seconds{0}) return;
+  if (currentDateTime <= nextRefreshTime) return;
   initialised = false;
   CancelInvoke("CloseClaimedView");
   Advance();

@@ -80,7 +80,7 @@ void UIMysteryBoxHandler::SetOnline(bool online) {
 void UIMysteryBoxHandler::OnInitialise(DateTime time) {
   GameConstants::currentScene = Screen::MYSTERYBOX;
   currentDateTime = receivedTime_ = time;
-  receivedAt_ = engine::Clock::RealTime();
+  receivedAt_ = engine::Time::RealTime();
   timeReceived_ = true;
   // A missing or unreadable moment starts a fresh wait, saved so the badge agrees with it.
   if (!MysteryBoxTime::Stored()) MysteryBoxTime::Store(MysteryBoxTime::DueAt(time));
@@ -91,7 +91,7 @@ void UIMysteryBoxHandler::OnInitialise(DateTime time) {
 void UIMysteryBoxHandler::Update() {
   if (!timerActive) return;
   currentDateTime = receivedTime_ + duration_cast<system_clock::duration>(
-                                        duration<double>(engine::Clock::RealTime() - receivedAt_));
+                                        duration<double>(engine::Time::RealTime() - receivedAt_));
   differenceTime = duration_cast<seconds>(boxAppearDataTime - currentDateTime);
   if (engine::UiText* timer = timerObject.Get()) timer->SetText(CountdownText(differenceTime, 1));
   if (boxAppearDataTime >= currentDateTime) return;

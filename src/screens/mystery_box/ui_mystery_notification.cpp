@@ -63,18 +63,18 @@ engine::Routine UIMysteryNotification::Query() {
     co_return;
   }
   receivedTime_ = *time;
-  receivedAt_ = engine::Clock::RealTime();
+  receivedAt_ = engine::Time::RealTime();
   nextCheckAt_ = 0;
 }
 
 void UIMysteryNotification::Update() {
-  if (!receivedTimeFromInternet || engine::Clock::RealTime() < nextCheckAt_) return;
-  nextCheckAt_ = engine::Clock::RealTime() + kCheckSeconds;
+  if (!receivedTimeFromInternet || engine::Time::RealTime() < nextCheckAt_) return;
+  nextCheckAt_ = engine::Time::RealTime() + kCheckSeconds;
   ShowDue(MysteryBoxTime::DueAt(Now()) < Now());
 }
 
 UIMysteryNotification::DateTime UIMysteryNotification::Now() const {
-  return receivedTime_ + duration_cast<system_clock::duration>(duration<double>(engine::Clock::RealTime() - receivedAt_));
+  return receivedTime_ + duration_cast<system_clock::duration>(duration<double>(engine::Time::RealTime() - receivedAt_));
 }
 
 void UIMysteryNotification::ShowDue(bool due) {

@@ -75,6 +75,8 @@ TEST_F(NetworkTimeTest, AHandlerMadeOnDemandClosesNoSceneWhenOffline) {
   engine::SceneManager::UnloadScene("MysteryBox");
   engine::SceneManager::SetActiveScene("Garage");
   t.Step();
+  // The unloaded handler took every subscriber with it when it was disabled.
+  InternetTimeHandler::NetworkNotAvailable.Subscribe([this] { ++notAvailable; });
   InternetTimeHandler::_instance = {};
   InternetTimeHandler::Instance().EnableInternetTime();  // made in no screen's scene
   t.Step(3);

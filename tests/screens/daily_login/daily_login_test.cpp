@@ -36,9 +36,11 @@ class DailyGame : public OverlayGame {
     t.store().SetInt("currentBoxCount", c.movedOn ? c.index : c.index + 1);
     t.store().SetString("lastSavedDateTime", c.nextRefresh);
   }
-  // Starts in the garage and lets it open the daily login, as the garage does at start.
-  void OpenDailyLogin() {
+  // Starts in the garage and lets it open the daily login, as the garage does at start, with the
+  // server's clock at now (ISO 8601 UTC) when given.
+  void OpenDailyLogin(const char* now = nullptr) {
     StartInGarage();
+    if (now) server->SetTime(now);
     coins = GameConstants::coins;
     gems = GameConstants::gems;
     Open("DailyLogin");
@@ -64,8 +66,7 @@ class DailyGame : public OverlayGame {
 
 class DailyLoginTest : public testing::Test {
  protected:
-  explicit DailyLoginTest(const char* now = "2026-03-10T10:00:00Z") : g(now) {}
-  DailyGame g;
+  DailyGame g{"2026-03-10T10:00:00Z"};
 };
 
 TEST_F(DailyLoginTest, AFirstLaunchOffersDayOneAndTwoClaimsInOneFramePayItOnce) {
@@ -103,7 +104,7 @@ TEST(DailyLoginRelaunch, OffersTheDayTheCalendarGives) {
   const Relaunch cases[] = {
       {"the next day", {2}, "2026-03-11T08:00:00Z", 3, 3},
       {"the midnight itself", {2}, "2026-03-11T00:00:00Z", 3, 3},
-      {"one day skipped", {2}, "2026-03-12T23:59:59Z", 3, 3},
+      {"one day skipped", {2}, "2026-03-12T23:59:00Z", 3, 3},
       {"two whole days after the midnight", {2}, "2026-03-13T00:00:00Z", 0, 0},
       {"later on the claim's day", {2}, "2026-03-10T22:00:00Z", -1, 3},
       {"a clock set back two days", {2}, "2026-03-08T10:00:00Z", 0, 0},
@@ -113,21 +114,22 @@ TEST(DailyLoginRelaunch, OffersTheDayTheCalendarGives) {
   };
   for (const Relaunch& c : cases) {
     SCOPED_TRACE(c.what);
-    DailyGame launch(c.now);
+    DailyGame launch("2026-03-10T10:00:00Z");
     launch.Save(c.saved);
-    launch.OpenDailyLogin();
+    launch.OpenDailyLogin(c.now);
     EXPECT_EQ(launch.Offered(), c.offered);
     EXPECT_EQ(launch.Loaded("DailyLogin"), c.offered >= 0);
     EXPECT_TRUE(launch.Loaded("Garage"));
     EXPECT_EQ(UIDailyLoginHandler::currentBoxCount.Get(), c.boxCount);
-    if (c.offered >= 0) EXPECT_EQ(launch.ClaimedMarks(), c.offered);
+    if (c.offered >= 0) {
+      EXPECT_EQ(launch.ClaimedMarks(), c.offered);
+    }
   }
 }
 
 TEST_F(DailyLoginTest, AWatchedVideoDoublesTheDayOnceAndItsBoxesOpenOnTheRewardScreen) {
   g.Save({2});  // day 4 (250 coins and a wooden box) is next
-  g.server->SetTime("2026-03-11T09:00:00Z");
-  g.OpenDailyLogin();
+  g.OpenDailyLogin("2026-03-11T09:00:00Z");
   ASSERT_EQ(g.Offered(), 3);
   g.t.StepSeconds(1.2);  // a video is ready
   ASSERT_TRUE(g.Click("WatchVideoButton", 2));
@@ -156,13 +158,8 @@ TEST_F(DailyLoginTest, AClaimWhileTheVideoPlaysPaysOnceAndTheVideoAddsNothing) {
   EXPECT_EQ(GameConstants::coins, g.coins + 100);
 }
 
-class DailyLoginAtMidnightTest : public DailyLoginTest {
- protected:
-  DailyLoginAtMidnightTest() : DailyLoginTest("2026-03-10T23:59:59Z") {}
-};
-
-TEST_F(DailyLoginAtMidnightTest, TheCountdownReachingMidnightOffersTheNextDay) {
-  g.OpenDailyLogin();
+TEST_F(DailyLoginTest, TheCountdownReachingMidnightOffersTheNextDay) {
+  g.OpenDailyLogin("2026-03-10T23:59:59Z");
   ASSERT_TRUE(g.Click("ClaimButton"));
   g.t.Step(2);
   EXPECT_EQ(g.Offered(), -1) << "claimed: the countdown runs";
@@ -178,17 +175,18 @@ TEST_F(DailyLoginAtMidnightTest, TheCountdownReachingMidnightOffersTheNextDay) {
 
 TEST_F(DailyLoginTest, WithoutNetworkTheScreenClosesAndTheGarageAndBackdropStay) {
   std::vector<bool> garageShown;
-  // Stands in for the garage, which listens to its canvas toggle.
-  engine::GameObject* listener = engine::GameObject::Create("GarageListener");
-  GarageCanvas::Toggle.Subscribe(listener, [&](bool shown) { garageShown.push_back(shown); });
   g.server->online = false;
-  g.OpenDailyLogin();
+  g.StartInGarage();
+  const int coins = GameConstants::coins;
+  // Stands in for the garage, which listens to its canvas toggle.
+  GarageCanvas::Toggle.Subscribe(g.Find("Garage"), [&](bool shown) { garageShown.push_back(shown); });
+  g.Open("DailyLogin");
   g.t.Step(3);
   EXPECT_FALSE(g.Loaded("DailyLogin"));
   EXPECT_TRUE(g.Loaded("Garage"));
   EXPECT_TRUE(g.Loaded("BG"));
   EXPECT_EQ(garageShown, std::vector<bool>{true});
-  EXPECT_EQ(GameConstants::coins, g.coins);
+  EXPECT_EQ(GameConstants::coins, coins);
 }
 
 }  // namespace

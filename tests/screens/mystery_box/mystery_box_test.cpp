@@ -55,7 +55,7 @@ TEST_F(MysteryBoxTest, TheCountdownShowsHoursWithOneDigitAndBackReturnsToTheGara
   EXPECT_EQ(Timer().substr(0, 5), "3:05:") << Timer();
   EXPECT_TRUE(SpeedUpTakesPresses());
   EXPECT_FALSE(g.Shown("NoNetwork"));
-  ASSERT_TRUE(g.Click("BackButton"));
+  ASSERT_TRUE(g.Click("MysteryBoxBack"));
   g.t.Step(2);
   EXPECT_FALSE(g.Loaded("MysteryBox"));
   EXPECT_TRUE(g.Loaded("Garage"));
