@@ -45,6 +45,10 @@ void RewardHandler::Init(DateTime time) {
   receivedAt_ = engine::Time::RealTime();
   timeReceived_ = true;
   CancelInvoke("CloseClaimedView");
+  if (myRewardData.empty()) {  // no strip to offer (its data failed to load, which was logged)
+    CloseClaimedView();
+    return;
+  }
   const auto stored = engine::ParseUtcDateTime(lastSaveDateTime.Get());
   UIDailyLoginHandler* screen = UIRewardHandler.Get();
   if (!stored) {

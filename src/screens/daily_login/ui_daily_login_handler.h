@@ -67,8 +67,6 @@ class UIDailyLoginHandler : public engine::Component {
   void OnClickVideoAdButton();
   // A video asked for here was watched: the claim is paid doubled.
   void OnAdSucessful();
-  // Whether today's claim has been paid (or is being paid) by this screen.
-  bool paid() const { return paid_; }
 
  private:
   // Pays the day on offer once; refused when already paid.
