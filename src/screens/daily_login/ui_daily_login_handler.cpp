@@ -85,7 +85,7 @@ void UIDailyLoginHandler::ShowCurrentReward(int rewardIndex) {
   currentRewardIndex = rewardIndex;
   if (engine::LocalizedText* title = rewardTitleElement.Get()) title->SetTerm("dailyLogin/todayReward");
   ShowPanel(rewardIndex);
-  if (UISomeDayObject* tile = someDayObjectList[static_cast<size_t>(rewardIndex)].Get()) {
+  if (UISomeDayObject* tile = Tile(rewardIndex)) {
     tile->SetDayText(LocalizationDontDestroy::Translate("dailyLogin/today"));
     tile->ToggleOutline(true);
   }
@@ -100,7 +100,7 @@ void UIDailyLoginHandler::ShowNextReward(int rewardIndex) {
   const int last = static_cast<int>(rewardData.size()) - 1;
   if (rewardIndex < 0 || rewardIndex > last) return;
   if (rewardIndex != last) {
-    if (UISomeDayObject* tile = someDayObjectList[static_cast<size_t>(rewardIndex)].Get()) {
+    if (UISomeDayObject* tile = Tile(rewardIndex)) {
       tile->ToggleOutline(false);
       tile->OnEnterConfirmObjectAnimation(0);
       tile->SetDayText(LocalizationDontDestroy::Translate("dailyLogin/today"));
@@ -109,7 +109,7 @@ void UIDailyLoginHandler::ShowNextReward(int rewardIndex) {
   const int next = rewardIndex == last ? 0 : rewardIndex + 1;
   if (engine::LocalizedText* title = rewardTitleElement.Get()) title->SetTerm("dailyLogin/nextReward");
   ShowPanel(next);
-  if (UISomeDayObject* tile = someDayObjectList[static_cast<size_t>(next)].Get()) tile->ToggleOutline(true);
+  if (UISomeDayObject* tile = Tile(next)) tile->ToggleOutline(true);
   MarkClaimedBefore(next);
   paid_ = true;
   SetOfferControls(false);
@@ -191,6 +191,11 @@ void UIDailyLoginHandler::GiveReward() {
   GameConstants::currentScene = Screen::NONE;
   if (SceneLoader* loader = SceneLoader::instance.Get())
     loader->LoadScene("BG", "Reward", SceneLoader::ALLLoadSceneMode::ADDITIVE);
+}
+
+UISomeDayObject* UIDailyLoginHandler::Tile(int dayIndex) const {
+  if (dayIndex < 0 || static_cast<size_t>(dayIndex) >= someDayObjectList.size()) return nullptr;
+  return someDayObjectList[static_cast<size_t>(dayIndex)].Get();
 }
 
 void UIDailyLoginHandler::ShowPanel(int dayIndex) {

@@ -71,6 +71,8 @@ class UIDailyLoginHandler : public engine::Component {
  private:
   // Pays the day on offer once; refused when already paid.
   void GiveReward();
+  // The tile of a day; nullptr past the tiles laid out.
+  UISomeDayObject* Tile(int dayIndex) const;
   void ShowPanel(int dayIndex);
   void ShowBalances();
   void MarkClaimedBefore(int dayIndex);
