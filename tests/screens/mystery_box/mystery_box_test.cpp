@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/online/ads_manager.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -68,6 +69,20 @@ TEST_F(MysteryBoxTest, AWatchedVideoBringsTheBoxAnHourCloserAndADueBoxIsGivenAtO
   ASSERT_TRUE(g.Click("SpeedUpButton", 2));
   g.t.StepSeconds(2.5);  // watched: due 50 minutes ago, given on the next frame
   ExpectBoxGiven();
+}
+
+TEST_F(MysteryBoxTest, OneVideoBringsTheBoxOneHourCloserHoweverOftenItsSuccessIsReported) {
+  OpenWithDue("2026-03-10T11:10:00Z");
+  g.t.StepSeconds(1.2);
+  ASSERT_TRUE(g.Click("SpeedUpButton", 2));
+  g.t.StepSeconds(2.5);
+  const double left = g.SecondsUntilSaved(kDueKey);
+  EXPECT_NEAR(left, 10 * 60, 20) << "an hour off the 70 minutes left";
+  AdsManager::instance->ADSuccess();  // the same success reported again, late
+  g.t.Step();
+  EXPECT_NEAR(g.SecondsUntilSaved(kDueKey), left, 1);
+  EXPECT_TRUE(g.Loaded("MysteryBox"));
+  EXPECT_EQ(Timer().substr(0, 3), "0:0") << Timer();
 }
 
 TEST_F(MysteryBoxTest, ABoxAlreadyDueIsGivenWithoutATap) {
