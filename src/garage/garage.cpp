@@ -6,6 +6,7 @@
 #include "combat/hero/player_movement.h"
 #include "core/catalogue/hero_upgrade.h"
 #include "core/catalogue/inventory.h"
+#include "core/online/garage_canvas.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -71,7 +72,12 @@ void Garage::RegisterMethods(engine::MethodTable& m) {
   m.Add("QuitGameNo", &Garage::QuitGameNo);
 }
 
-void Garage::Awake() { instance = this; }
+void Garage::Awake() {
+  instance = this;
+  // The screens laid over the garage (daily login, mystery box, network time) hand it back this way.
+  GarageCanvas::Toggle.Subscribe(this, [this](bool em) { ToggleGarageCanvas(em); });
+  GarageCanvas::ToggleForDailyLogin.Subscribe(this, [this](bool em) { ToggleGarageCanvasForDailyLogin(em); });
+}
 
 void Garage::OnDestroy() {
   if (instance.Get() == this) instance = {};

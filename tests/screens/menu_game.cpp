@@ -48,7 +48,7 @@ void MenuGame::OpenChapterSelect() {
 
 engine::GameObject* MenuGame::Find(const std::string& name) const { return engine::GameObject::Find(name); }
 
-bool MenuGame::Click(const std::string& name) { return ClickOnScreen(t, Find(name)); }
+bool MenuGame::Click(const std::string& name, int clicks) { return ClickOnScreen(t, Find(name), clicks); }
 
 void MenuGame::CloseDailyLogin() {
   const engine::Scene daily = engine::SceneManager::GetSceneByName("DailyLogin");

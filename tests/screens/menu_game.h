@@ -26,8 +26,8 @@ class MenuGame {
   void OpenChapterSelect();
   // The active object of that name in any loaded scene, or nullptr.
   engine::GameObject* Find(const std::string& name) const;
-  // A player's click on the named element; false when it cannot be clicked.
-  bool Click(const std::string& name);
+  // A player's click (or clicks within one frame) on the named element; false when it cannot be clicked.
+  bool Click(const std::string& name, int clicks = 1);
   // Closes the daily login that a later launch opens over the garage, by its own button, if it is open.
   void CloseDailyLogin();
   // Whether an object of that name is shown.

@@ -7,7 +7,7 @@
 
 namespace screens_testing {
 
-bool ClickOnScreen(testing_support::TestWorld& t, engine::GameObject* object) {
+bool ClickOnScreen(testing_support::TestWorld& t, engine::GameObject* object, int clicks) {
   auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
   engine::UiSystem* ui = engine::UiSystem::Current();
   if (!rect || !ui || !object->activeInHierarchy()) return false;
@@ -19,8 +19,10 @@ bool ClickOnScreen(testing_support::TestWorld& t, engine::GameObject* object) {
   while (hit && hit != object)
     hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr;
   if (!hit) return false;
-  ui->HandlePointer({0, engine::PointerPhase::Down, middle});
-  ui->HandlePointer({0, engine::PointerPhase::Up, middle});
+  for (int i = 0; i < clicks; ++i) {
+    ui->HandlePointer({0, engine::PointerPhase::Down, middle});
+    ui->HandlePointer({0, engine::PointerPhase::Up, middle});
+  }
   t.Step();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/mystery_box_scene.h"
 #include "content/templates/hud_parts.h"
 #include "content/templates/ui_parts.h"
 #include "engine/core/game_object.h"
@@ -67,8 +68,8 @@ void BuildTopBar(Garage& garage, GameObject* ui, GameObject* root) {
   garage.notificationAccessoryButton = badge;
   garage.coinBalance = MakeBalance("CoinBalance", ui, "coin", -880, root, "OpenStoreCoins");
   garage.gemsBalance = MakeBalance("GemBalance", ui, "gem", -610, root, "OpenStoreGems");
-  TopRight(Call(MakeIconButton("MysteryBoxButton", ui, "star", {-420, -75}, 110, kGold), root,
-                "OnClickMysteryBoxButton"));
+  AddMysteryBoxBadge(TopRight(Call(MakeIconButton("MysteryBoxButton", ui, "star", {-420, -75}, 110, kGold), root,
+                                   "OnClickMysteryBoxButton")));
   TopRight(Call(MakeIconButton("SettingsButton", ui, "icon/settings", {-290, -75}, 110, kRound), root,
                 "OnClickSettingButtons"));
   TopRight(Call(MakeIconButton("QuitButton", ui, "icon/close", {-80, -75}, 110, kRed), root, "ShowQuitGameObject"));

@@ -1,56 +1,14 @@
 #include "content/scenes/menu_scenes.h"
 
-#include <string>
-
 #include "content/scenes/developer_panel.h"
 #include "content/templates/ui_parts.h"
-#include "core/flow/level_load.h"
-#include "core/saves/game_constants.h"
-#include "core/flow/scene_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "garage/garage.h"
 
 namespace content {
 namespace {
-
-// A menu scene and where its back button leads: another menu over "BG", or nowhere for a screen
-// that lies over another one and closes itself.
-struct MenuPlaceholder {
-  const char* scene;
-  const char* title;
-  const char* backTo;
-};
-
-constexpr MenuPlaceholder kMenus[] = {
-    {"DailyLogin", "DAILY LOGIN", ""},
-    {"MysteryBox", "MYSTERY BOX", ""},
-};
-
-void Back(engine::GameObject* screen, const std::string& backTo) {
-  SceneLoader* loader = SceneLoader::instance.Get();
-  if (backTo.empty() || !loader) {
-    engine::SceneManager::UnloadScene(*screen);
-    // A screen over the garage hands it back its interface when it closes.
-    if (Garage* garage = Garage::instance.Get(); garage && backTo.empty()) garage->ToggleGarageCanvas(true);
-    if (!backTo.empty()) engine::SceneManager::LoadScene(backTo, engine::LoadSceneMode::Additive);
-    return;
-  }
-  loader->LoadScene("", backTo, SceneLoader::ALLLoadSceneMode::UNLOAD_AND_LOAD, screen);
-}
-
-void BuildPlaceholder(const MenuPlaceholder& menu) {
-  engine::GameObject* canvas = MakeCanvas(menu.scene, menu.backTo[0] ? 10 : 20);
-  engine::GameObject* panel = MakeTitledPanel(canvas, menu.title);
-  engine::Button* back = MakeButton("BackButton", panel, "BACK", {0, -330});
-  const std::string backTo = menu.backTo;
-  back->onClick.AddListener([screen = engine::Handle<engine::GameObject>(canvas), backTo] {
-    if (engine::GameObject* s = screen.Get()) Back(s, backTo);
-  });
-}
 
 void BuildBackdrop() {
   engine::GameObject* canvas = MakeCanvas("BG", 0);
@@ -64,11 +22,6 @@ void BuildBackdrop() {
 
 }  // namespace
 
-void RegisterMenuScenes() {
-  engine::SceneManager& scenes = engine::SceneManager::Get();
-  scenes.RegisterBuilder("BG", BuildBackdrop);
-  for (const MenuPlaceholder& menu : kMenus)
-    scenes.RegisterBuilder(menu.scene, [menu] { BuildPlaceholder(menu); });
-}
+void RegisterMenuScenes() { engine::SceneManager::Get().RegisterBuilder("BG", BuildBackdrop); }
 
 }  // namespace content

@@ -2,8 +2,7 @@
 
 namespace content {
 
-// Registers "BG", the base of every menu (a backdrop, a camera and the developer panel), and a
-// titled placeholder panel for each menu scene the scene flow opens.
+// Registers "BG", the base of every menu: a backdrop, a camera and the developer panel.
 void RegisterMenuScenes();
 
 }  // namespace content

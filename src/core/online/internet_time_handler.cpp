@@ -4,6 +4,7 @@
 
 #include "core/saves/game_constants.h"
 #include "core/online/server_date.h"
+#include "core/online/garage_canvas.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
@@ -21,13 +22,18 @@ InternetTimeHandler& InternetTimeHandler::Instance() {
     _instance = found;
     return *found;
   }
-  auto* created = engine::GameObject::Create("InternetTimeHandler")->AddComponent<InternetTimeHandler>();
+  // Made in whatever scene is active (the menu base or the garage), so it must never close its scene.
+  engine::GameObject* object = engine::GameObject::Create("InternetTimeHandler");
+  engine::SceneManager::DontDestroyOnLoad(*object);
+  auto* created = object->AddComponent<InternetTimeHandler>();
+  created->closeSceneWhenOffline = false;
   _instance = created;
   return *created;
 }
 
 void InternetTimeHandler::Awake() {
-  if (!_instance) _instance = this;
+  // The newest handler is the one in use: the one in the scene of the screen that now waits.
+  _instance = this;
 }
 
 void InternetTimeHandler::OnDisable() {
@@ -67,7 +73,8 @@ engine::Routine InternetTimeHandler::RequestTime() {
   }
   if (receivedTimeFromInternet) {
     Init.Invoke(currentDateTime);
-  } else {
+  } else if (closeSceneWhenOffline) {
+    GarageCanvas::Toggle.Invoke(true);
     GameConstants::currentScene = GameConstants::AllScreens::NONE;
     engine::SceneManager::UnloadScene(gameObject());
   }

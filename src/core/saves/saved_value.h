@@ -83,6 +83,7 @@ class SavedString {
     return *this;
   }
   bool operator==(std::string_view other) const { return Get() == other; }
+  std::string key() const { return key_.Get(); }
 
  private:
   SavedKey key_;

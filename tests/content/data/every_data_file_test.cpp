@@ -20,6 +20,7 @@
 #include "screens/chapter_select/medal_data.h"
 #include "screens/reward/chest_data.h"
 #include "screens/store/store_data.h"
+#include "screens/daily_login/reward_day_data.h"
 #include "support/test_world.h"
 
 namespace {
@@ -75,6 +76,7 @@ Loader LoaderOf(const fs::path& relative, const content::LevelRefs& refs) {
   if (name == "chests.json") return Strict(ReadChestData);
   if (name == "store.json") return Strict(ReadStoreData);
   if (name == "medals.json") return Strict(ReadMedalData);
+  if (name == "daily_login.json") return Strict(ReadDailyLoginDays);
   if (name == "chapters.json")  // its ready levels are checked against the level files beside it
     return [](const fs::path& file) { return content::LoadChapters(file.parent_path()).errors; };
   return nullptr;

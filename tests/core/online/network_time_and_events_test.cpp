@@ -69,6 +69,23 @@ TEST_F(NetworkTimeTest, NoNetworkRetriesAfterFiveSecondsAndClosesTheWaitingScree
   EXPECT_FALSE(engine::SceneManager::GetSceneByName("MysteryBox").valid());
 }
 
+TEST_F(NetworkTimeTest, AHandlerMadeOnDemandClosesNoSceneWhenOffline) {
+  engine::SceneManager::Get().RegisterBuilder("Garage", [] { engine::GameObject::Create("garage"); });
+  engine::SceneManager::LoadScene("Garage", engine::LoadSceneMode::Additive);
+  engine::SceneManager::UnloadScene("MysteryBox");
+  engine::SceneManager::SetActiveScene("Garage");
+  t.Step();
+  // The unloaded handler took every subscriber with it when it was disabled.
+  InternetTimeHandler::NetworkNotAvailable.Subscribe([this] { ++notAvailable; });
+  InternetTimeHandler::_instance = {};
+  InternetTimeHandler::Instance().EnableInternetTime();  // made in no screen's scene
+  t.Step(3);
+  EXPECT_EQ(notAvailable, 1);
+  EXPECT_TRUE(engine::SceneManager::GetSceneByName("Garage").valid()) << "the active scene stays";
+  t.StepSeconds(5.2);
+  EXPECT_EQ(http->requests().size(), 2u) << "and it retries";
+}
+
 TEST_F(NetworkTimeTest, GarbageHeaderCountsAsNoTimeAndTheRetryAsksAgain) {
   auto* keep = engine::GameObject::Create("kept")->AddComponent<InternetTimeHandler>();
   engine::SceneManager::DontDestroyOnLoad(keep->gameObject());  // no scene to close: it stays and retries
