@@ -7,4 +7,11 @@ namespace content {
 // entrance. Needs the enemy templates registered first.
 void RegisterBossTemplates();
 
+// The spinning boss ("Enemies/Boss_4_6") and its whirl.
+void RegisterSpinningBossTemplate();
+// The katana boss ("Enemies/Boss_3_12").
+void RegisterKatanaBossTemplate();
+// The ninja boss ("Enemies/Boss_3_6") and its mini ninjas.
+void RegisterNinjaBossTemplates();
+
 }  // namespace content
