@@ -147,8 +147,9 @@ TEST_F(KatanaBossTest, ItsDeathEndsTheLevelOnce) {
   ASSERT_NE(script, nullptr);
   EnemyAI& boss = *script->myEnemy;
   int deaths = 0;
+  const engine::GameObject* bossObject = &boss.gameObject();  // compared only: the boss goes once dead
   const uint64_t watch = EnemyActions::OnUnitDestroy.Subscribe([&](engine::GameObject* unit) {
-    if (unit == &boss.gameObject()) ++deaths;
+    if (unit == bossObject) ++deaths;
   });
   for (int i = 0; i < 400 && !script->isAttackRunning; ++i) t.Step();
   ASSERT_TRUE(script->isAttackRunning);

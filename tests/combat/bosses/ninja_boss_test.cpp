@@ -146,8 +146,9 @@ TEST_F(NinjaBossTest, ItsDeathTakesItsMinisAlongAndEndsTheLevelOnce) {
   ASSERT_NE(script, nullptr);
   EnemyAI& boss = *script->myEnemy;
   int deaths = 0;
+  const engine::GameObject* bossObject = &boss.gameObject();  // compared only: the boss goes once dead
   const uint64_t watch = EnemyActions::OnUnitDestroy.Subscribe([&](engine::GameObject* unit) {
-    if (unit == &boss.gameObject()) ++deaths;
+    if (unit == bossObject) ++deaths;
   });
   t.StepSeconds(1.5);
   HealthSystem* hp = boss.GetComponent<HealthSystem>();
@@ -159,10 +160,14 @@ TEST_F(NinjaBossTest, ItsDeathTakesItsMinisAlongAndEndsTheLevelOnce) {
     if (!mini) continue;
     EXPECT_TRUE(!mini->activeInHierarchy() || mini->GetComponent<EnemyAI>()->isDead);
   }
+  const auto minis = script->miniEnemies;  // the boss and its script are gone once it has died
   t.StepSeconds(10);
   EnemyActions::OnUnitDestroy.Unsubscribe(watch);
   EXPECT_EQ(deaths, 1);
-  for (int k = 0; k < Boss3_6::kMiniEnemies; ++k) EXPECT_FALSE(Shown(*script, k)) << k;
+  for (const auto& handle : minis) {
+    const engine::GameObject* mini = handle.Get();
+    EXPECT_TRUE(!mini || !mini->activeInHierarchy() || mini->GetComponent<EnemyAI>()->isDead);
+  }
   ASSERT_TRUE(GameManager::instance);
   EXPECT_TRUE(GameManager::instance->gameOver);
   EXPECT_TRUE(GameConstants::GetLevelComplete(3, 6));

@@ -106,8 +106,9 @@ TEST_F(SpinningBossTest, ItsDeathUnderTheFloorEndsTheLevelOnce) {
   ASSERT_NE(script, nullptr);
   EnemyAI& boss = *script->myEnemy;
   int deaths = 0;
+  const engine::GameObject* bossObject = &boss.gameObject();  // compared only: the boss goes once dead
   const uint64_t watch = EnemyActions::OnUnitDestroy.Subscribe([&](engine::GameObject* unit) {
-    if (unit == &boss.gameObject()) ++deaths;
+    if (unit == bossObject) ++deaths;
   });
   t.StepSeconds(6.5);
   ASSERT_LT(boss.transform().position().y, -1.0f) << "on its way down";
@@ -115,11 +116,10 @@ TEST_F(SpinningBossTest, ItsDeathUnderTheFloorEndsTheLevelOnce) {
   hp->SubstractHealth(hp->CurrentHp);
   t.Step();
   boss.Death();  // the death message can come twice
-  t.StepSeconds(1);
   EXPECT_GE(boss.transform().position().y, 0.0f);
   EXPECT_FALSE(script->enabled());
   EXPECT_FALSE(script->spinning());
-  t.StepSeconds(8);
+  t.StepSeconds(9);
   EnemyActions::OnUnitDestroy.Unsubscribe(watch);
   EXPECT_EQ(deaths, 1);
   ASSERT_TRUE(GameManager::instance);
