@@ -1,4 +1,4 @@
-// Chapter 1, level 3 and the axe boss's level (chapter 1, level 6) played by the scripted player
+// Chapter 1, level 3 and the boss levels (the axe, ninja, katana and spinning bosses) played by the scripted player
 // headless, from the start-up to the level's win, at full speed (nothing drawn). Reports how many seconds of play run per real second, the busiest frame
 // of the level in play (start-up and level-load frames left out) and of the whole run, and the peak
 // memory of the process.
@@ -35,7 +35,7 @@ void PlayToTheWin(benchmark::State& state, playtest::LevelChoice level) {
     options.level = level;
     options.player = true;
     options.screenshots = false;
-    options.game.frames = 30 * 600;
+    options.game.frames = 30 * 900;
     playtest::PlaytestRunner runner(options);
     // The time between two frames' starts is one whole frame: nothing waits between them headless.
     Clock::time_point last{};
@@ -73,5 +73,12 @@ BENCHMARK(BM_PlayAxeBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_PlayBomberBossLevelToTheWin(benchmark::State& state) { PlayToTheWin(state, {2, 4}); }
 BENCHMARK(BM_PlayBomberBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_PlayNinjaBossLevelToTheWin(benchmark::State& state) { PlayToTheWin(state, {3, 6}); }
+BENCHMARK(BM_PlayNinjaBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlayKatanaBossLevelToTheWin(benchmark::State& state) { PlayToTheWin(state, {3, 12}); }
+BENCHMARK(BM_PlayKatanaBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_PlaySpinningBossLevelToTheWin(benchmark::State& state) { PlayToTheWin(state, {4, 6}); }
+BENCHMARK(BM_PlaySpinningBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

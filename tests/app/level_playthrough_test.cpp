@@ -24,7 +24,7 @@ TEST_P(LevelPlaythroughs, TheScriptedPlayerWinsTheLevelFromTheStartToItsSavedSta
   options.level = level;
   options.player = true;
   options.screenshots = false;
-  options.game.frames = 30 * 300;  // five minutes of play at most
+  options.game.frames = 30 * 900;  // fifteen minutes of play at most: a boss fight is long
   PlaytestRunner runner(options);
   app::LoopStats stats;
   std::string error;

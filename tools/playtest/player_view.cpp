@@ -4,6 +4,9 @@
 
 #include "combat/bosses/boss1_6.h"
 #include "playtest/boss_bomber_tactics.h"
+#include "playtest/boss_katana_tactics.h"
+#include "playtest/boss_ninja_tactics.h"
+#include "playtest/boss_spinning_tactics.h"
 #include "combat/units/direction.h"
 #include "combat/enemies/enemy_actions.h"
 #include "combat/units/health_system.h"
@@ -56,6 +59,7 @@ bool Attacking(const EnemyActions& enemy) {
 
 // The axe boss flashes red while its ground slam winds up; the slam covers the ground around it.
 float KeepAway(const engine::GameObject& enemy) {
+  if (const float spin = SpinningBossKeepAway(enemy); spin > 0) return spin;
   const auto* axeBoss = enemy.GetComponent<Boss1_6>();
   return axeBoss && axeBoss->isCharging ? Boss1_6::kSlamReach * 1.5f : 0;
 }
@@ -63,6 +67,7 @@ float KeepAway(const engine::GameObject& enemy) {
 // The axe boss with its axe in hand: its blow sticks the axe in the ground, and a stuck axe is the
 // opening.
 bool Guard(const engine::GameObject& enemy) {
+  if (NinjaBossGuard(enemy)) return true;
   const auto* axeBoss = enemy.GetComponent<Boss1_6>();
   return axeBoss && axeBoss->axeInHand && !axeBoss->isCharging;
 }
@@ -91,12 +96,13 @@ PlayerView PlayerView::Look() {
   PlayerView view;
   if (const engine::GameObject* hero = engine::GameObject::FindWithTag("Player")) LookAtHero(*hero, view);
   for (const engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
-    if (!Alive(*enemy)) continue;
+    if (!Alive(*enemy) || NinjaBossOutOfReach(*enemy)) continue;
     const auto* actions = enemy->GetComponent<EnemyActions>();
     const UNITSTATE s = actions ? actions->enemyState : UNITSTATE::IDLE;
     view.enemies.push_back({enemy->transform().position(), actions && Attacking(*actions),
                             Among(s, {UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::STANDUP}),
-                            KeepAway(*enemy), actions && actions->isBossAI, Guard(*enemy)});
+                            KeepAway(*enemy), actions && actions->isBossAI, Guard(*enemy),
+                            KatanaBossDashAhead(*enemy)});
   }
   for (const engine::GameObject* object : engine::World::Current().Objects())
     if (object->activeInHierarchy() && !object->transform().parent() &&

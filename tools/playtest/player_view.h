@@ -16,6 +16,7 @@ struct SeenEnemy {
   float keepAway = 0;      // a boss shows the warning of a blow around it: only this far off is safe
   bool boss = false;       // its blows are slow and heavy: a block is held until they have landed
   bool guard = false;      // a boss whose blow is best met with a raised guard, not with blows
+  bool dashAhead = false;  // a boss charging a dash along its line in depth, or dashing
 };
 
 // What a player sees of a fight in one frame: read-only, taken from the current world by Look.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "playtest/boss_bomber_tactics.h"
+#include "playtest/boss_katana_tactics.h"
 #include "playtest/screen_buttons.h"
 
 namespace playtest {
@@ -87,6 +88,10 @@ void ScriptedPlayer::Choose(const PlayerView& view, PlayerMoves& moves) {
   const bool freshAttack = attackNear && !attackSeen_;
   attackSeen_ = attackNear;
   if (KeepAway(view, moves)) return;
+  if (DodgeKatanaDash(view, moves)) {
+    blocking_ = turnedToBlock_ = false;
+    return;
+  }
   if (GuardAgainst(view, moves)) return;
   if (turnedToBlock_) return Block(moves);
   if (Blocking(moves)) return;

@@ -8,12 +8,9 @@
 #include "core/audio/global_audio_player.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
-#include "engine/render/drawable.h"
 #include "engine/scene/templates.h"
 
 namespace {
-constexpr engine::Color kRed{1, 0.1f, 0.1f, 1};
-
 void PlayNamed(const char* sound, engine::Vector3 at) { GlobalAudioPlayer::PlaySFXAtPosition(sound, at); }
 }  // namespace
 
@@ -29,7 +26,7 @@ void Boss1_6::RegisterMethods(engine::MethodTable& m) {
 void Boss1_6::Start() {
   if (!myEnemy) myEnemy = GetComponent<EnemyAI>();
   health_ = GetComponent<HealthSystem>();
-  if (engine::Drawable* look = body.Get(); look && !normalMat) normalMat = look->sharedMaterial;
+  KeepNormalLook();
   const BossStats stats = BossStatsFor(EnemyActions::AllEnemyTypes::Boss_1_6, CurrentHeroLevels());
   bossDamage = stats.damage;
   if (HealthSystem* hp = health_.Get()) ApplyBossHitPoints(*hp, stats.hitPoints);
@@ -59,7 +56,7 @@ void Boss1_6::Update() {
   curState = allStates::OTHER;
   if (AreaDamage* zone = areaDamage.Get()) zone->Disable();
   if (EnemyAI* ai = myEnemy.Get()) ai->isInvincible = false;
-  if (engine::Drawable* look = body.Get(); look && normalMat) look->SetMaterial(normalMat);
+  SetBodyLook(normalMat);
 }
 
 // The body's own attacks wait for a pause in the hero's blows; this boss swings through them.
@@ -117,18 +114,4 @@ void Boss1_6::RemoveStuckAxe() {
   if (!ai) return;
   ai->axeStuck = false;
   if (UnitAnimator* anim = ai->animator.Get()) anim->SetAnimatorBool("AxeStuck", false);
-}
-
-void Boss1_6::SetBodyColor(engine::Color c) {
-  if (engine::Drawable* look = body.Get()) look->material().color = c;
-}
-
-engine::Routine Boss1_6::Flash(int steps) {
-  SetBodyColor(kRed);
-  for (int i = 0; i < steps; ++i) {
-    co_await engine::WaitForSeconds{kFlashStep};
-    SetBodyColor(i % 2 == 0 ? kRed : mildRed);
-  }
-  SetBodyColor(mildRed);
-  if (engine::Drawable* look = body.Get(); look && normalMat) look->SetMaterial(normalMat);
 }

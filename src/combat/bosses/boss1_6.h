@@ -1,18 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "engine/core/color.h"
-#include "engine/core/component.h"
+#include "combat/bosses/boss_script.h"
 #include "engine/core/handle.h"
 #include "engine/core/method_table.h"
-#include "engine/core/routine.h"
 
 namespace engine {
-class Drawable;
 class GameObject;
-class Material;
 }  // namespace engine
 class AreaDamage;
 class EnemyAI;
@@ -22,7 +17,7 @@ class HealthSystem;
 // red and cannot be hurt for 1.5 s, then slams the ground around it (the slam zone hurts and knocks
 // down a hero inside it) and is open to blows until its axe comes free 5 s later. Its hit points and
 // the damage of its blows scale to the hero; its body does the walking, the blows and the dying.
-class Boss1_6 : public engine::Component {
+class Boss1_6 : public BossScript {
  public:
   enum class allStates { IDLE = 0, SHOOTING = 1, RELOADING = 2, JUMPING = 3, ATTACKING = 4, OTHER = 5 };
 
@@ -33,16 +28,12 @@ class Boss1_6 : public engine::Component {
   static constexpr float kBlowReach = 2.6f;  // how far in front of it the axe blow strikes
   static constexpr float kSwingInterval = 4;  // between the boss's own blows, hit or not
   static constexpr int kFlashSteps = 10;
-  static constexpr float kFlashStep = 0.2f;
 
   allStates curState = allStates::IDLE;
   engine::Handle<EnemyAI> myEnemy;
   engine::Handle<engine::GameObject> stuckEffectSpawnPoint;
   std::string stuckEffect;  // template of the dust where the axe hits the ground
   int bossDamage = 30;
-  engine::Handle<engine::Drawable> body;
-  std::shared_ptr<engine::Material> normalMat;
-  engine::Color mildRed{0.85f, 0.45f, 0.4f, 1};
   bool isCharging = false;
   bool axeInHand = true;
   engine::Handle<AreaDamage> areaDamage;
@@ -67,8 +58,6 @@ class Boss1_6 : public engine::Component {
  private:
   bool Dead() const;
   void Swing();
-  engine::Routine Flash(int steps);
-  void SetBodyColor(engine::Color c);
   engine::Handle<HealthSystem> health_;
   bool deathHandled_ = false;
   float lastSwing_ = 0;

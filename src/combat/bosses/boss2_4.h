@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "combat/bosses/boss_script.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/method_table.h"
@@ -17,7 +18,7 @@ class HealthSystem;
 // it (a hero right beside it is struck down instead), and after every third blow it takes it leaps
 // to its other ledge, out of reach until it lands. Its hit points scale to the hero a second after it
 // comes out; its body does the walking and the dying.
-class Boss2_4 : public engine::Component {
+class Boss2_4 : public BossScript {
  public:
   enum class allStates { IDLE = 0, SHOOTING = 1, RELOADING = 2, JUMPING = 3, ATTACKING = 4, OTHER = 5 };
   using Targets = std::array<engine::Handle<engine::GameObject>, 3>;

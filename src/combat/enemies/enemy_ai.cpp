@@ -308,7 +308,9 @@ void EnemyAI::FixedUpdate() {
     if (enemyState == UNITSTATE::IDLE || enemyState == UNITSTATE::WALK) AgentOn(true);
   }
   SetDestinationToTarget();
-  if (transform().position().y < -2 && !isDead) Death();
+  // A kinematic body is carried by its script (the spinning boss under the floor), not falling.
+  const bool carried = rb && rb->isKinematic;
+  if (transform().position().y < -2 && !isDead && !carried) Death();
   if (hasCrate && isGrounded && !isBossAI && !attackWalk && rb && std::abs(rb->velocity().x) > 2) {
     AnimFloat("MovementSpeed", 0.2f);
     AnimFloat("HasCrate", 1);

@@ -9,6 +9,7 @@
 #include "combat/weapons/projectile.h"
 #include "content/data/boss_names.h"
 #include "content/data/enemy_names.h"
+#include "content/templates/boss_body.h"
 #include "content/templates/boss_content.h"
 #include "content/templates/primitive_part.h"
 #include "engine/core/game_object.h"

@@ -9,12 +9,11 @@
 #include "combat/units/health_system.h"
 #include "combat/weapons/area_damage.h"
 #include "content/data/boss_names.h"
+#include "content/templates/boss_body.h"
 #include "content/data/enemy_names.h"
 #include "content/templates/projectile_content.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/figure_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -26,32 +25,6 @@ namespace {
 constexpr const char* kAxeBossSlamZone = "AxeBossSlamZone";
 constexpr float kSlamRadius = Boss1_6::kSlamReach;
 constexpr engine::Vector3 kFarAway{10000, 10000, 10000};
-
-}  // namespace
-
-EnemyAI* MakeBossBody(engine::GameObject& root, std::string_view boss, const char* shownName,
-                      const BossLook& look) {
-  root.name = EnemyTemplateName(boss);
-  auto* ai = root.GetComponent<EnemyAI>();
-  ai->isBossAI = true;
-  ai->pickARandomName = false;
-  ai->enemyName = shownName;
-  ai->canPickUpWeapon = false;
-  ai->defendChance = 0;
-  if (auto* body = root.GetComponent<engine::Rigidbody>()) body->mass = look.mass;
-  if (auto* capsule = root.GetComponent<engine::CapsuleCollider>()) {
-    capsule->center = {0, 0.9f * look.scale, 0};
-    capsule->height = 1.8f * look.scale;
-    capsule->radius = 0.3f * look.scale;
-  }
-  if (auto* figure = root.GetComponentInChildren<engine::FigureRenderer>()) {
-    figure->scale = look.scale;
-    figure->costume = look.costume;
-  }
-  return ai;
-}
-
-namespace {
 
 DamageObject AxeBlow() {
   DamageObject blow(30, nullptr);
@@ -85,21 +58,8 @@ engine::GameObject* BuildSlamZone() {
 
 // A long-handled axe held at the weapon bone: a dark handle and a steel head.
 void GiveAxe(engine::GameObject& bone) {
-  struct Part {
-    const char* name;
-    engine::Vector3 at, size;
-    engine::Color color;
-  };
-  const Part parts[] = {{"AxeHandle", {0, 0.1f, 0}, {0.07f, 1.1f, 0.07f}, {0.30f, 0.20f, 0.12f, 1}},
-                        {"AxeHead", {0, 0.55f, 0.16f}, {0.05f, 0.38f, 0.34f}, {0.75f, 0.77f, 0.80f, 1}}};
-  for (const Part& part : parts) {
-    engine::GameObject* piece = engine::GameObject::Create(part.name, &bone);
-    piece->transform().SetLocalPosition(part.at);
-    auto* look = piece->AddComponent<engine::MeshRenderer>();
-    look->mesh = engine::PrimitiveKind::Box;
-    look->size = part.size;
-    look->SetMaterial(engine::Material::Create(part.color));
-  }
+  AddWeaponParts(bone, {{"AxeHandle", {0, 0.1f, 0}, {0.07f, 1.1f, 0.07f}, {0.30f, 0.20f, 0.12f, 1}},
+                        {"AxeHead", {0, 0.55f, 0.16f}, {0.05f, 0.38f, 0.34f}, {0.75f, 0.77f, 0.80f, 1}}});
 }
 
 // The axe boss: a hulking figure in dark red and black leather, one slow axe blow that knocks down.
@@ -140,6 +100,9 @@ void RegisterBossTemplates() {
   templates.Register(kAxeBossSlamZone, [] { return BuildSlamZone(); });
   templates.Register(EnemyTemplateName(kAxeBoss), [] { return BuildAxeBoss(); });
   RegisterBomberBossTemplates();
+  RegisterSpinningBossTemplate();
+  RegisterKatanaBossTemplate();
+  RegisterNinjaBossTemplates();
 }
 
 }  // namespace content

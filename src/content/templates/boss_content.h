@@ -1,14 +1,5 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/render/figure_renderer.h"
-
-namespace engine {
-class GameObject;
-}
-class EnemyAI;
-
 namespace content {
 
 // Registers the boss templates ("Enemies/" + each of kBossNames) and the pieces they bring into a
@@ -16,17 +7,13 @@ namespace content {
 // entrance. Needs the enemy templates registered first.
 void RegisterBossTemplates();
 
-// A boss is an enemy body made larger, heavier and easy to tell apart.
-struct BossLook {
-  float scale;
-  float mass;
-  engine::FigureCostume costume;
-};
-
-// Turns the enemy body at root into the boss `boss` shown as shownName, with that look.
-EnemyAI* MakeBossBody(engine::GameObject& root, std::string_view boss, const char* shownName, const BossLook& look);
-
-// The bomber boss and its bombs (bomber_boss_content.cpp).
+// The bomber boss ("Enemies/Boss_2_4") and its bombs.
 void RegisterBomberBossTemplates();
+// The spinning boss ("Enemies/Boss_4_6") and its whirl.
+void RegisterSpinningBossTemplate();
+// The katana boss ("Enemies/Boss_3_12").
+void RegisterKatanaBossTemplate();
+// The ninja boss ("Enemies/Boss_3_6") and its mini ninjas.
+void RegisterNinjaBossTemplates();
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #include "screens/story/dialog_manager.h"
 
-#include "combat/bosses/boss2_4.h"
+#include "combat/bosses/boss_script.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/hero/player_combat.h"
 #include "combat/units/unit_animator.h"
@@ -50,8 +50,6 @@ void ShowControls(bool show) {
   if (UIManager* hub = UIManager::instance.Get()) hub->ShowInGameControls(show);
 }
 
-// The boss script that acts beside a boss's body, if the object carries one.
-engine::Component* BossScriptOf(engine::GameObject& boss) { return boss.GetComponent<Boss2_4>(); }
 
 }  // namespace
 
@@ -187,8 +185,14 @@ void DialogManager::Freeze() {
   for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
     EnemyAI* ai = object->GetComponent<EnemyAI>();
     if (!ai) continue;
+    // The boss script stops first: stopping puts its body back on its feet, the state to keep.
+    BossScript* boss = object->GetComponent<BossScript>();
+    const bool bossEnabled = boss && boss->enabled();
+    if (boss) boss->SetEnabled(false);
     Frozen& was = frozen_.emplace_back();
     was.ai = ai;
+    was.boss = boss;
+    was.bossEnabled = bossEnabled;
     was.enableAI = ai->enableAI;
     was.componentEnabled = ai->enabled();
     if (ai->animator) ai->animator->SetAnimatorFloat("MovementSpeed", 0);
@@ -204,11 +208,6 @@ void DialogManager::Freeze() {
     }
     ai->enableAI = false;
     ai->SetEnabled(false);
-    if (engine::Component* script = BossScriptOf(*object)) {
-      was.bossScript = script;
-      was.bossScriptEnabled = script->enabled();
-      script->SetEnabled(false);
-    }
   }
 }
 
@@ -222,7 +221,7 @@ void DialogManager::Release() {
     ai->SetEnabled(was.componentEnabled);
     if (ai->rb) ai->rb->isKinematic = was.kinematic;
     if (ai->agent) ai->agent->SetEnabled(was.agentEnabled);
-    if (engine::Component* script = was.bossScript.Get()) script->SetEnabled(was.bossScriptEnabled);
+    if (BossScript* boss = was.boss.Get()) boss->SetEnabled(was.bossEnabled);
   }
   frozen_.clear();
 }

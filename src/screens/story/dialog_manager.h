@@ -14,6 +14,7 @@ class GameObject;
 class LocalizedText;
 class UiText;
 }  // namespace engine
+class BossScript;
 class EnemyAI;
 
 struct dialogInfo;
@@ -73,8 +74,8 @@ class DialogManager : public engine::Component {
     bool componentEnabled = false;
     bool kinematic = false;
     bool agentEnabled = false;
-    engine::Handle<engine::Component> bossScript;  // frozen with its body
-    bool bossScriptEnabled = false;
+    engine::Handle<BossScript> boss;  // its boss script, frozen with it
+    bool bossEnabled = false;
   };
 
   engine::Routine StartDialog();
