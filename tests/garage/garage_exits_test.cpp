@@ -37,7 +37,7 @@ TEST(GarageExits, ScreensOverTheGarageHandItBackWhenTheyClose) {
   };
   const Case cases[] = {
       {"SettingsButton", "Settings", "CloseButton"},
-      {"MysteryBoxButton", "MysteryBox", "BackButton"},
+      {"MysteryBoxButton", "MysteryBox", "MysteryBoxBack"},
       {"CoinBalancePlus", "Store", "BackButton"},
       {"GemBalancePlus", "Store", "BackButton"},
   };

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/catalogue/inventory.h"
+#include "engine/net/http_client.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/hero_button.h"
 #include "garage_fixture.h"
+#include "support/time_server.h"
 
 namespace {
 
@@ -144,6 +148,10 @@ TEST(GarageHeroes, TheAccessoriesButtonOfTheMainMenuOpensTheCustomiseView) {
 TEST(GarageHeroes, TheDailyLoginOpensOverTheGarageOnLaterLaunches) {
   for (bool later : {false, true}) {
     GarageGame g;
+    // Online, so that the daily login gets its day and stays open to offer it.
+    auto server = std::make_unique<testing_support::TimeServer>();
+    server->SetTime("2026-03-10T10:00:00Z");
+    engine::InstallHttpClient(g.game.t.world(), std::move(server));
     g.Enter(0, 0, later);
     EXPECT_EQ(g.game.Loaded("DailyLogin"), later);
   }

@@ -23,6 +23,8 @@ OverlayGame::OverlayGame(std::string_view now) {
 }
 
 void OverlayGame::StartInGarage() {
+  // The first launch after the tutorial: the garage opens no daily login by itself, the tests do.
+  t.store().SetInt("GameLaunchCounterAfterTutorial", 0);
   Boot();
   ASSERT_TRUE(SceneLoader::instance);
   SceneLoader::instance->LoadScene("BG", "Garage", SceneLoader::ALLLoadSceneMode::ADDITIVE);

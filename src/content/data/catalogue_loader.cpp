@@ -110,6 +110,13 @@ bool ReadHero(DataReader& r, HeroDef& out) {
   return r.Finish();
 }
 
+bool ReadAccessoryPart(DataReader& r, AccessoryPart& out) {
+  ReadLookFields(r, out.look);
+  r.Required("at", out.at);
+  r.Optional("turn", out.turn);
+  return r.Finish();
+}
+
 bool ReadAccessory(DataReader& r, AccessoryDef& out) {
   if (ReadCardName(r, out.card.accessoryName)) out.card.accessoryPrefab = out.card.accessoryName;
   r.Enum("rarity", out.card.accessoryType, kRarities, Presence::Required);
@@ -120,6 +127,8 @@ bool ReadAccessory(DataReader& r, AccessoryDef& out) {
   r.Optional("defaultUnlocked", out.card.defaultUnlocked);
   r.Text("icon", out.card.accessoryPrefabSprite, Presence::Optional);
   r.Enum("equipArea", out.equipArea, kEquipAreas);
+  r.Array("parts", out.parts, ReadAccessoryPart, Presence::Required);
+  if (out.parts.empty()) r.Error("parts", "an accessory needs at least one part to be seen");
   return r.Finish();
 }
 

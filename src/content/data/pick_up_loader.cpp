@@ -32,15 +32,19 @@ std::string ModelOf(const PickUpDef& pickUp) {
 }
 }  // namespace
 
+void ReadLookFields(DataReader& r, WeaponLook& out) {
+  r.Enum("shape", out.shape, kShapes, Presence::Required);
+  if (r.Required("size", out.size) && std::min({out.size.x, out.size.y, out.size.z}) <= 0)
+    r.Error("size", "every edge must be above 0");
+  r.Required("colour", out.colour);
+}
+
 bool ReadPickUp(DataReader& r, PickUpDef& out) {
   Weapon& w = out.weapon;
   r.Text("weapon", w.weaponName);
   std::string model;
   if (r.Text("model", model)) w.playerHandTemplate = kHandModelPrefix + model;
-  r.Enum("shape", out.look.shape, kShapes, Presence::Required);
-  if (r.Required("size", out.look.size) && std::min({out.look.size.x, out.look.size.y, out.look.size.z}) <= 0)
-    r.Error("size", "every edge must be above 0");
-  r.Required("colour", out.look.colour);
+  ReadLookFields(r, out.look);
   r.Required("uses", w.timesToUse, 1, 1000);
   r.Enum("wear", w.degenerateType, kWear, Presence::Required);
   r.Optional("throwWeapon", w.isThrowWeapon);

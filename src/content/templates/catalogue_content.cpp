@@ -6,6 +6,7 @@
 #include "content/data/catalogue_loader.h"
 #include "content/templates/loot_content.h"
 #include "content/templates/pick_up_content.h"
+#include "content/templates/primitive_part.h"
 #include "core/developer/coin_developer_key.h"
 #include "core/catalogue/hero_customise.h"
 #include "core/catalogue/hero_upgrade.h"
@@ -46,6 +47,8 @@ engine::GameObject* BuildAccessory(const AccessoryDef& def) {
   auto* item = root->AddComponent<Item>();
   item->itemInfo.equipArea = def.equipArea;
   item->itemInfo.unlockCost = def.card.accessoryCost;
+  for (const AccessoryPart& part : def.parts)
+    AddPrimitivePart(*root, PrimitiveKindOf(part.look.shape), part.look.size, part.look.colour, part.at, part.turn);
   return root;
 }
 

@@ -5,6 +5,7 @@
 
 #include "combat/units/physics_layers.h"
 #include "combat/weapons/weapon_pickup.h"
+#include "content/templates/primitive_part.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -22,21 +23,9 @@ using Controller = std::shared_ptr<const engine::AnimatorController>;
 constexpr float kMinRestingHeight = 0.12f;  // thinner boxes could slip through the floor when dropped
 constexpr float kTriggerEdge = 0.8f;
 
-engine::PrimitiveKind KindOf(WeaponLook::Shape shape) {
-  switch (shape) {
-    case WeaponLook::Shape::Cylinder:
-      return engine::PrimitiveKind::Cylinder;
-    case WeaponLook::Shape::Sphere:
-      return engine::PrimitiveKind::Sphere;
-    case WeaponLook::Shape::Box:
-      break;
-  }
-  return engine::PrimitiveKind::Box;
-}
-
 void AddLook(engine::GameObject& object, const WeaponLook& look, engine::Vector3 size) {
   auto* mesh = object.AddComponent<engine::MeshRenderer>();
-  mesh->mesh = KindOf(look.shape);
+  mesh->mesh = PrimitiveKindOf(look.shape);
   mesh->size = size;
   mesh->sharedMaterial = engine::Material::Create(look.colour);
 }

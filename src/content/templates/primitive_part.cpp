@@ -18,4 +18,16 @@ engine::GameObject* AddPrimitivePart(engine::GameObject& parent, engine::Primiti
   return part;
 }
 
+engine::PrimitiveKind PrimitiveKindOf(WeaponLook::Shape shape) {
+  switch (shape) {
+    case WeaponLook::Shape::Cylinder:
+      return engine::PrimitiveKind::Cylinder;
+    case WeaponLook::Shape::Sphere:
+      return engine::PrimitiveKind::Sphere;
+    case WeaponLook::Shape::Box:
+      break;
+  }
+  return engine::PrimitiveKind::Box;
+}
+
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue/catalogue_def.h"
 #include "engine/core/color.h"
 #include "engine/core/vector3.h"
 #include "engine/render/material.h"
@@ -17,5 +18,8 @@ engine::GameObject* AddPrimitivePart(engine::GameObject& parent, engine::Primiti
                                      engine::Vector3 size, engine::Color color, engine::Vector3 at = {},
                                      engine::Vector3 turn = {},
                                      engine::MaterialLook look = engine::MaterialLook::Lit);
+
+// The unit mesh that draws a look's shape.
+engine::PrimitiveKind PrimitiveKindOf(WeaponLook::Shape shape);
 
 }  // namespace content

@@ -22,18 +22,27 @@ struct HeroDef {
   std::string description;
 };
 
-// One accessory: its card and where its model sits on the hero.
-struct AccessoryDef {
-  AccessoryData card;
-  ItemInfo::EquipArea equipArea = ItemInfo::EquipArea::HEAD;
-};
-
 // How a weapon lying in the level and held in a hand looks: a lit primitive of its own colour.
 struct WeaponLook {
   enum class Shape { Box, Cylinder, Sphere };
   Shape shape = Shape::Box;
   engine::Vector3 size{0.3f, 0.1f, 0.1f};  // edges; a cylinder's (diameter, length, diameter)
   engine::Color colour = engine::Color::white();
+};
+
+// One primitive of an accessory's model, placed (metres) and turned (degrees) from the hero's head
+// anchor, which sits just above the head.
+struct AccessoryPart {
+  WeaponLook look;
+  engine::Vector3 at;
+  engine::Vector3 turn;
+};
+
+// One accessory: its card, where its model sits on the hero and what the model is made of.
+struct AccessoryDef {
+  AccessoryData card;
+  ItemInfo::EquipArea equipArea = ItemInfo::EquipArea::HEAD;
+  std::vector<AccessoryPart> parts;
 };
 
 // One pick-up template: the weapon record each of its instances hands out, and its look. The

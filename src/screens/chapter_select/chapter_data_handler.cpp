@@ -33,6 +33,12 @@ bool ChapterDataHandler::LevelReady(int chapter, int level) const {
   return ChapterData[static_cast<std::size_t>(chapter)].levelData[static_cast<std::size_t>(level - 1)].ready;
 }
 
+int ChapterDataHandler::LevelsOut(int chapter) const {
+  int out = 0;
+  while (out < LevelCount(chapter) && LevelReady(chapter, out + 1)) ++out;
+  return out;
+}
+
 bool ReadChapterData(engine::DataReader& reader, ChapterDataHandler& chapters) {
   // The screen pulls a current chapter past the end back to the one before the placeholder.
   if (reader.Array("ChapterData", chapters.ChapterData, ReadChapter, engine::Presence::Required) &&

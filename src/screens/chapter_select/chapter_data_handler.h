@@ -44,6 +44,9 @@ struct ChapterDataHandler {
 
   // Levels of chapter n; 0 outside the list.
   int LevelCount(int chapter) const;
+  // The chapter's levels before its first one not out yet: the ones a player can finish, so a level
+  // still to come never holds back the chapters after it.
+  int LevelsOut(int chapter) const;
   // Whether level l (1-based) of chapter c exists and its level is ready to be played.
   bool LevelReady(int chapter, int level) const;
 };

@@ -108,7 +108,7 @@ void UIChaperSelectHandler::UpdateChapters() {
   int lastChapterStarCount = 0;
   for (std::size_t i = 0; i < myChapterData->ChapterData.size(); ++i) {
     const int chapter = static_cast<int>(i);
-    const int levels = myChapterData->LevelCount(chapter);
+    const int levels = myChapterData->LevelsOut(chapter);
     int stars = 0;
     for (int l = 1; l <= levels; ++l) stars += GameConstants::GetLevelStar(chapter, l);
     UIChapterHandler* tile = ChapterTile(chapter);

@@ -7,6 +7,8 @@
 #include "core/saves/card_key_check.h"
 #include "content/data/catalogue_loader.h"
 #include "core/catalogue/inventory.h"
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "support/test_world.h"
 
@@ -84,6 +86,26 @@ TEST(CatalogueDataTest, EveryWeaponNameMapsToAPickUpTemplateThatExists) {
     EXPECT_TRUE(engine::Templates::Exists(card->modelPrefab));
   for (const auto& card : inventory.AccessoryData().rare)
     EXPECT_TRUE(engine::Templates::Exists(card->accessoryPrefab));
+}
+
+// An accessory bought in the garage shows on the hero: each template draws its own parts.
+TEST(CatalogueDataTest, EveryAccessoryTemplateDrawsAModel) {
+  TestWorld t;
+  ASSERT_TRUE(content::RegisterCatalogue(BRAWLER_DATA_DIR).empty());
+  const AccessoryDataHandler accessories = AccessoryCards(Shipped());
+  for (ECardType type : {ECardType::Common, ECardType::Epic, ECardType::Rare}) {
+    for (const auto& card : accessories.Of(type)) {
+      engine::GameObject* model = engine::Templates::Instantiate(card->accessoryPrefab);
+      ASSERT_NE(model, nullptr) << card->accessoryName;
+      EXPECT_FALSE(model->GetComponentsInChildren<engine::MeshRenderer>().empty()) << card->accessoryName;
+    }
+  }
+  const char* bare =
+      R"({"accessories": [{"name": "Cap", "rarity": "Common", "upgradeType": "HP", "upgradeAmount": 5,
+          "costType": "Coins", "parts": []}]})";
+  auto loaded = engine::LoadDataText<std::vector<AccessoryDef>>(bare, "accessories.json", ReadAccessories);
+  ASSERT_FALSE(loaded.errors.empty());
+  EXPECT_EQ(loaded.errors.front(), "accessories.json: accessories[0].parts: an accessory needs at least one part to be seen");
 }
 
 ModelDataHandler Heroes(std::initializer_list<std::pair<const char*, const char*>> cards) {

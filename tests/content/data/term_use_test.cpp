@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,16 +34,37 @@ std::string ReadAll(const fs::path& file) {
   return text.str();
 }
 
+// Adds every double-quoted text of the source to literals, as written (escapes kept); a quote
+// left open at the end of a line ends there.
+void AddLiterals(const std::string& source, Texts& literals) {
+  for (size_t at = source.find('"'); at != std::string::npos; at = source.find('"', at)) {
+    size_t end = at + 1;
+    while (end < source.size() && source[end] != '"' && source[end] != '\n') end += source[end] == '\\' ? 2 : 1;
+    if (end >= source.size()) break;
+    if (source[end] == '"') literals.insert(source.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+}
+
+// Whether text has a term's shape: an area of letters, a slash and a name of letters, digits,
+// underscores and slashes, not ending in a slash.
+bool TermShaped(const std::string& text) {
+  const size_t slash = text.find('/');
+  if (slash == 0 || slash == std::string::npos || slash + 1 >= text.size() || text.back() == '/') return false;
+  auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '/'; };
+  return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(slash), letter) &&
+         std::all_of(text.begin() + static_cast<std::ptrdiff_t>(slash) + 1, text.end(), nameChar);
+}
+
 // Every double-quoted literal of the files under folder whose extension is one of extensions.
 Texts LiteralsUnder(const fs::path& folder, const std::vector<std::string>& extensions, const fs::path& skip = {}) {
-  static const std::regex kLiteral(R"re("((?:[^"\\\n]|\\.)*)")re");
   Texts literals;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     const fs::path& path = entry.path();
     if (!entry.is_regular_file() || (!skip.empty() && path.string().starts_with(skip.string()))) continue;
     if (std::find(extensions.begin(), extensions.end(), path.extension().string()) == extensions.end()) continue;
-    const std::string text = ReadAll(path);
-    for (std::sregex_iterator m(text.begin(), text.end(), kLiteral), end; m != end; ++m) literals.insert((*m)[1]);
+    AddLiterals(ReadAll(path), literals);
   }
   return literals;
 }
@@ -112,14 +133,13 @@ TEST_F(TermUse, EveryTranslatedTermIsAskedForSomewhere) {
 // A literal in a term's shape ("area/name") whose area is one the tables translate is a term the
 // code shows; it must be translated, or a player sees the bare term.
 TEST_F(TermUse, EveryTermTheCodeNamesIsTranslated) {
-  static const std::regex kTermShape("[A-Za-z]+/[A-Za-z0-9_./]*[A-Za-z0-9_]");
   Texts areas;
   for (const std::string& term : terms) {
     if (term.find('/') != std::string::npos) areas.insert(Area(term));
   }
   Texts missing;
   for (const std::string& text : code) {
-    if (std::regex_match(text, kTermShape) && areas.contains(Area(text)) && !terms.contains(text)) missing.insert(text);
+    if (TermShaped(text) && areas.contains(Area(text)) && !terms.contains(text)) missing.insert(text);
   }
   EXPECT_TRUE(missing.empty()) << "terms the code names that no table translates:" << Listed(missing);
 }

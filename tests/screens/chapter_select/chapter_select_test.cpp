@@ -9,10 +9,12 @@
 #include "core/flow/loading.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "screens/chapter_select/chapter_data_handler.h"
 #include "screens/chapter_select/ui_chaper_select_handler.h"
 #include "screens/chapter_select/ui_level_handler.h"
 #include "screens/menu_game.h"
@@ -113,6 +115,36 @@ TEST(ChapterSelectUnlocks, ADifficultyChangeStaysOnTheChosenDifficultyAndChapter
   ASSERT_TRUE(game.Click("Previous"));
   ASSERT_TRUE(game.Click("Previous"));
   EXPECT_EQ(GC::LevelType.Get(), ELevelType::INSANE) << "previous from EASY wraps round";
+}
+
+// A level not out yet never holds back the chapters after it: finishing the levels before it on
+// EASY, with the stars, opens the next chapter.
+TEST(ChapterSelectUnlocks, ALevelNotOutYetDoesNotHoldBackTheNextChapter) {
+  MenuGame game;
+  ReturningPlayer();
+  game.Boot();
+  const auto chapters = engine::Assets::Load<ChapterDataHandler>(ChapterDataHandler::kAssetName);
+  ASSERT_TRUE(chapters);
+  int chapter = 1;
+  while (chapter + 1 < static_cast<int>(chapters->ChapterData.size()) &&
+         chapters->LevelsOut(chapter) == chapters->LevelCount(chapter))
+    ++chapter;
+  if (chapter + 1 >= static_cast<int>(chapters->ChapterData.size())) GTEST_SKIP() << "every level is out";
+  const int out = chapters->LevelsOut(chapter);
+  ASSERT_GT(out, 0);
+  for (int c = 1; c <= chapter; ++c) {
+    GC::SetChapterUnlocked(c, ELevelType::EASY);
+    for (ELevelType type : kAll) GC::SetChapterReward(c, type);
+  }
+  for (int level = 1; level <= out; ++level) {
+    GC::SetLevelComplete(chapter, level, ELevelType::EASY);
+    GC::SetLevelStar(chapter, level, 3);
+  }
+  ASSERT_GE(3 * out, chapters->ChapterData[static_cast<std::size_t>(chapter)].unlockChapterWithStarCount);
+  GC::CurrentChapter = chapter;
+  game.OpenChapterSelect();
+  game.t.StepSeconds(0.2);
+  EXPECT_TRUE(GC::GetChapterUnlocked(chapter + 1, ELevelType::EASY)) << "chapter " << chapter << " finished";
 }
 
 // Play enters the chosen level once, behind one loading screen, and refuses a level the tiles

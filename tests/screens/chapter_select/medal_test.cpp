@@ -8,6 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/store/settings.h"
 #include "engine/store/sqlite_settings_store.h"
+#include "garage/garage.h"
+#include "garage/hero_button.h"
 #include "screens/chapter_select/ui_chaper_select_handler.h"
 #include "screens/chapter_select/ui_medal_handler.h"
 #include "screens/menu_game.h"
@@ -91,8 +93,13 @@ TEST(MedalTest, EachMedalPaysItsGiftOnceAndLeadsToIt) {
       EXPECT_FALSE(m.game.Loaded("ChapterSelect"));
     }
     if (c.medal == ELevelType::INSANE) {
-      EXPECT_EQ(GC::TempModelType.Get(), Hero("Dan")->modelType);
-      EXPECT_EQ(Inventory::instance->ModelData().Find(GC::TempModelType, GC::TempModelNumber), Hero("Dan"));
+      // The garage takes the hand-off: it shows the won hero's card, then clears it.
+      ASSERT_TRUE(Garage::instance);
+      const int won = Garage::instance->rewardButtonIndex;
+      ASSERT_GE(won, 0);
+      ASSERT_LT(won, static_cast<int>(Garage::instance->heroButtonList.size()));
+      EXPECT_EQ(Garage::instance->heroButtonList[static_cast<size_t>(won)].Get()->modelData, Hero("Dan"));
+      EXPECT_EQ(GC::TempModelNumber.Get(), -1);
     }
     EXPECT_TRUE(GC::GetChapterReward(1, c.medal));
     EXPECT_EQ(GC::CurrentChapter.Get(), c.medal == ELevelType::EASY ? 2 : 1) << "paid once";

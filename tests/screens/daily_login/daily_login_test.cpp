@@ -143,9 +143,13 @@ TEST_F(DailyLoginTest, AWatchedVideoDoublesTheDayOnceAndItsBoxesOpenOnTheRewardS
   EXPECT_FALSE(g.Loaded("DailyLogin"));
   EXPECT_EQ(GameConstants::someSceneToTheReward.Get(), "Garage");
   EXPECT_NE(GameConstants::currentScene.Get(), GameConstants::AllScreens::DAILYLOGIN);
-  AdsManager::instance->ADSuccess();  // the same success reported late, a second time
-  EXPECT_EQ(GameConstants::coins, g.coins + 500);
-  EXPECT_EQ(GameConstants::RewardData.Get().size(), 2u);
+  // The reward screen opens the boxes, paying what they draw; the same video success reported late,
+  // a second time, pays nothing more.
+  const int coinsBefore = GameConstants::coins;
+  const size_t pending = GameConstants::RewardData.Get().size();
+  AdsManager::instance->ADSuccess();
+  EXPECT_EQ(GameConstants::coins, coinsBefore);
+  EXPECT_EQ(GameConstants::RewardData.Get().size(), pending);
   EXPECT_EQ(g.Saved("lastSavedDateTime"), "2026-03-12T00:00:00Z");
 }
 
