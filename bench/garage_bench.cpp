@@ -54,6 +54,8 @@ struct GarageWorld {
     content::CreateInventory();
     GameConstants::selectedHero = "Mark";
     GameConstants::CurrentModelType = 1;
+    GameConstants::CurrentAccessoryType = 1;  // the common cap, so the hero is drawn wearing one
+    GameConstants::CurrentAccessoryNumber = 0;
   }
   // "Garage" over "BG", up to the end of its first frame.
   void Open() {
@@ -140,8 +142,10 @@ void WriteViews(GarageWorld& g, Garage& garage, engine::GlRenderer& renderer, en
         garage.OnClickAccessoryButton();
       else
         garage.OnClickCharacterButton();
-      for (int i = 0; i < 20; ++i) g.world->Frame(kFrame);
-      renderer.Draw(engine::CollectFrame(*g.world), g.ui->drawList());
+      for (int i = 0; i < 20; ++i) {  // drawn every frame, as the window does: the portraits take theirs
+        g.world->Frame(kFrame);
+        renderer.Draw(engine::CollectFrame(*g.world), g.ui->drawList());
+      }
       engine::WritePng(renderer.Capture(), std::string(BRAWLER_BENCH_SHOTS_DIR) + "/garage_" +
                                                (customise ? "customise_" : "characters_") +
                                                std::to_string(shot.width) + "x" + std::to_string(shot.height) +

@@ -13,6 +13,7 @@ namespace {
 using Reach = ScriptedPlayer::Reach;
 constexpr Reach kStrikeReach{0.4f, 1.3f, 0.6f};  // a blow lands
 constexpr Reach kPickUpReach{0.3f, 0.9f, 0.4f};  // a weapon lying there is in reach
+constexpr Reach kCloseReach{0.2f, 0.7f, 0.3f};   // right up against a foe that the blows keep missing
 
 constexpr float kSlack = 0.25f;           // close enough to a spot along x
 constexpr float kLineUp = 0.2f;           // close enough in depth
@@ -34,6 +35,8 @@ constexpr float kStuckStep = 0.01f;       // ... by more than this a frame
 constexpr int kStuckFrames = 15;          // frames without moving before going round what is in the way
 constexpr int kDetourFrames = 25;         // frames spent stepping aside
 constexpr int kReadFrames = 30;           // frames spent reading a story line before tapping on
+constexpr int kStalemateFrames = 450;     // frames in reach of one foe that never leaves it: the blows miss
+constexpr int kCloseInFrames = 60;        // frames then spent fighting it from right up close
 
 // The stick push that closes a gap of d (in the axis's own sign), 0 inside the dead band.
 float Push(float d, float deadBand) {
@@ -103,7 +106,18 @@ void ScriptedPlayer::Choose(const PlayerView& view, PlayerMoves& moves) {
   }
   if (JumpKick(view, moves)) return;
   if (freshAttack && StartBlock(view, *attacker, moves)) return;
-  if (Approach(view, foe->position, kStrikeReach, SideToFight(view, *foe), moves)) Attack(view, moves);
+  // A foe that stays in reach for long is one the blows do not reach after all (a held weapon's
+  // swing is shorter than the fists'): fight it from closer for a while.
+  const bool closeIn = frame_ < closeInUntil_;
+  if (Approach(view, foe->position, closeIn ? kCloseReach : kStrikeReach, SideToFight(view, *foe), moves)) {
+    if (++framesInReach_ > kStalemateFrames) {
+      closeInUntil_ = frame_ + kCloseInFrames;
+      framesInReach_ = 0;
+    }
+    Attack(view, moves);
+  } else if (!closeIn) {
+    framesInReach_ = 0;
+  }
 }
 
 void ScriptedPlayer::GoAround(const PlayerView& view, PlayerMoves& moves) {

@@ -70,6 +70,8 @@ class ScriptedPlayer {
   engine::SeededRandom random_;
   TutorialTactics tutorial_;
   int64_t frame_ = 0;
+  int framesInReach_ = 0;     // frames in a row with the nearest foe in reach of a blow
+  int64_t closeInUntil_ = 0;  // fights from right up close before this frame
   std::vector<std::string> tapped_;  // pressed last frame, let go this frame
   int readFrames_ = 0;                // frames the current story line has been read
   int64_t nextPress_ = 0;            // no button before this frame
