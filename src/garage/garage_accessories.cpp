@@ -17,10 +17,16 @@
 #include "garage/garage_effects.h"
 #include "garage/item_button.h"
 #include "screens/effects/ui_pops.h"
+#include "screens/language/localization_dont_destroy.h"
 
 using GC = GameConstants;
 
 namespace {
+
+// The accessory's name in the current language under the garage's name label.
+void ShowAccessoryName(const engine::Handle<engine::UiText>& label, const std::string& accessory) {
+  if (engine::UiText* name = label.Get()) name->SetText(LocalizationDontDestroy::Translate("accessories/" + accessory));
+}
 
 // The stat row an accessory's bonus goes to; -1 for none.
 int StatOf(EUpgradeType type) {
@@ -122,7 +128,7 @@ void Garage::AccessoryButtonEnable() {
     for (const auto* part : {&buttonEquip, &buttonUnequip, &accessoryCostContainerGameObject}) UiPops::Show(*part, false);
     return;
   }
-  if (engine::UiText* name = itemName.Get()) name->SetText(data->accessoryName);
+  ShowAccessoryName(itemName, data->accessoryName);
   if (IsSaved(*data, currentAccessoryNumber)) {
     ToggleEquipButton(false);
   } else {
@@ -151,7 +157,7 @@ void Garage::OnClickAccessoryEquipButton() {
   if (!firstTime.Get()) PlayButtonEffect();
   if (!currentAccessoryData) return;
   if (!currentItem) AttachAccessory(*currentAccessoryData);
-  if (engine::UiText* name = itemName.Get()) name->SetText(currentAccessoryData->accessoryName);
+  ShowAccessoryName(itemName, currentAccessoryData->accessoryName);
   selectedAccessoryData = currentAccessoryData;
   GC::CurrentAccessoryNumber = currentAccessoryNumber;
   GC::CurrentAccessoryType = static_cast<int>(currentAccessoryData->accessoryType);
@@ -225,7 +231,7 @@ void Garage::UpdateEquipedItem() {
   if (GC::CurrentAccessoryType.Get() == static_cast<int>(ECardType::None) || !selectedAccessoryData) return;
   DestroyAccessoryModel();
   AttachAccessory(*selectedAccessoryData);
-  if (engine::UiText* name = itemName.Get()) name->SetText(selectedAccessoryData->accessoryName);
+  ShowAccessoryName(itemName, selectedAccessoryData->accessoryName);
 }
 
 void Garage::UpdatePlayerDataBarsForAccessory() {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/catalogue/inventory.h"
+#include "engine/core/world.h"
+#include "engine/i18n/translations.h"
 #include "garage/item_button.h"
 #include "garage_fixture.h"
 
@@ -61,6 +64,18 @@ TEST(GarageAccessories, GemAccessoriesUnlockForGemsOrOpenTheGemStore) {
   for (const UnlockCase& c : {UnlockCase{"ItemCardHeadphones", 0, 20, "20", 2, true, ""},
                               UnlockCase{"ItemCardHeadphones", 5000, 19, "20", 2, false, "gems"}})
     Unlock(c);
+}
+
+// A tapped card names its accessory in the player's language.
+TEST(GarageAccessories, ATappedCardNamesItsAccessoryInThePlayersLanguage) {
+  GarageGame g;
+  auto& translations = g.game.t.world().SetService(std::make_unique<engine::Translations>());
+  ASSERT_TRUE(translations.LoadFolder(BRAWLER_DATA_DIR "/i18n"));
+  g.Enter(0, 0);
+  translations.SetLanguage("German");
+  ASSERT_TRUE(g.Click("AccessoriesTab"));
+  ASSERT_TRUE(g.Click("ItemCardCap"));
+  EXPECT_EQ(g.Text("ItemName"), "Kappe");
 }
 
 // The bars carry the bonus of the accessory on the shown hero: previewed in the customise view,
