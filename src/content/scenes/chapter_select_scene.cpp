@@ -34,9 +34,7 @@ const Color kGrey{0.35f, 0.37f, 0.42f, 1}, kGold{1.0f, 0.82f, 0.2f, 1}, kDark{0.
 
 GameObject* Part(const std::string& name, GameObject* parent, const char* picture, Color tint, Vector2 at,
                  Vector2 size) {
-  GameObject* part = MakePicture(name, parent, picture, tint, at, size);
-  part->GetComponent<engine::UiImage>()->raycastTarget = false;
-  return part;
+  return &MakeDecoration(name, parent, picture, tint, at, size)->gameObject();
 }
 
 void BuildChapterTile(UIChaperSelectHandler& screen, GameObject* row, int index) {

@@ -36,9 +36,7 @@ TEST_F(AxeBossTest, ItsHitPointsAndBlowsScaleToTheSavedLevelsOfTheHero) {
   };
   const Case cases[] = {{0, 0, 0, 2000, 26}, {1, 0, 0, 2450, 22}, {1, 1, 0, 2812, 30}, {2, 2, 1, 2250, 30}};
   for (const Case& c : cases) {
-    engine::Settings().SetInt("MarkpunchLevel", c.punch);
-    engine::Settings().SetInt("MarkkickLevel", c.kick);
-    engine::Settings().SetInt("MarkhealthLevel", c.health);
+    SaveHeroLevels("Mark", c.punch, c.kick, c.health);
     EnemyAI* boss = EnterBossFight(kAxeBossLevel);
     ASSERT_NE(boss, nullptr);
     const HealthSystem* hp = boss->GetComponent<HealthSystem>();
@@ -152,10 +150,7 @@ TEST_F(AxeBossTest, ItsDeathEndsTheLevelOnceAndCallsOffItsSlam) {
   Boss1_6* script = StillBoss();
   ASSERT_NE(script, nullptr);
   EnemyAI& boss = *script->myEnemy;
-  int deaths = 0;
-  const uint64_t watch = EnemyActions::OnUnitDestroy.Subscribe([&](engine::GameObject* unit) {
-    if (unit == &boss.gameObject()) ++deaths;
-  });
+  const DeathCount count(boss.gameObject());
   HealthSystem* hp = boss.GetComponent<HealthSystem>();
   const engine::Handle<AreaDamage> zone = script->areaDamage;
   script->ShowTimer();
@@ -167,8 +162,7 @@ TEST_F(AxeBossTest, ItsDeathEndsTheLevelOnceAndCallsOffItsSlam) {
   EXPECT_FALSE(script->isCharging);
   boss.Death();  // the body's death message comes twice: it dies once
   t.StepSeconds(8);
-  EnemyActions::OnUnitDestroy.Unsubscribe(watch);
-  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(count.deaths(), 1);
   ASSERT_TRUE(zone);
   EXPECT_GT(zone->transform().position().y, 1000);
   ASSERT_TRUE(GameManager::instance);

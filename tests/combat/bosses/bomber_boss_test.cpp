@@ -18,12 +18,6 @@ namespace {
 
 constexpr const char* kBomberLevel = "Level_2_4";
 
-void SaveLevels(int punch, int kick, int health) {
-  engine::Settings().SetInt("MarkpunchLevel", punch);
-  engine::Settings().SetInt("MarkkickLevel", kick);
-  engine::Settings().SetInt("MarkhealthLevel", health);
-}
-
 std::vector<CanonController*> Bombs() {
   std::vector<CanonController*> bombs;
   for (engine::GameObject* o : engine::World::Current().Objects())
@@ -64,7 +58,7 @@ TEST_F(BomberBossTest, ItsHitPointsScaleToTheSavedLevelsOfTheHeroASecondAfterItC
   };
   const Case cases[] = {{0, 0, 0, 2250}, {1, 1, 0, 3500}, {2, 1, 1, 4250}, {3, 1, 1, 4250}};
   for (const Case& c : cases) {
-    SaveLevels(c.punch, c.kick, c.health);
+    SaveHeroLevels("Mark", c.punch, c.kick, c.health);
     EnemyAI* boss = EnterBossFight(kBomberLevel);
     ASSERT_NE(boss, nullptr);
     ReadDialog();
@@ -180,10 +174,7 @@ TEST_F(BomberBossTest, ItsDeathEndsTheLevelOnce) {
   Boss2_4* boss = StillBoss();
   ASSERT_NE(boss, nullptr);
   EnemyAI& body = *boss->myEnemy;
-  int deaths = 0;
-  const uint64_t watch = EnemyActions::OnUnitDestroy.Subscribe([&](engine::GameObject* unit) {
-    if (unit == &body.gameObject()) ++deaths;
-  });
+  const DeathCount count(body.gameObject());
   HealthSystem* hp = body.GetComponent<HealthSystem>();
   hp->SubstractHealth(hp->CurrentHp);
   t.Step();
@@ -191,8 +182,7 @@ TEST_F(BomberBossTest, ItsDeathEndsTheLevelOnce) {
   body.Death();
   boss->ThrowBombs();  // nothing more from a dead boss
   t.StepSeconds(8);
-  EnemyActions::OnUnitDestroy.Unsubscribe(watch);
-  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(count.deaths(), 1);
   EXPECT_TRUE(Bombs().empty());
   ASSERT_TRUE(GameManager::instance);
   EXPECT_TRUE(GameManager::instance->gameOver);

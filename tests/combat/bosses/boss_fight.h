@@ -1,15 +1,43 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "combat/enemies/enemy_actions.h"
 #include "combat/enemies/enemy_ai.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/units/health_system.h"
 #include "content/scenes/shipped_level_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/store/settings.h"
 
 namespace boss_test {
+
+// Saves a hero's upgrade levels, as the garage does, for the boss's hit points to follow.
+inline void SaveHeroLevels(const std::string& hero, int punch, int kick, int health) {
+  engine::Settings().SetInt(hero + "punchLevel", punch);
+  engine::Settings().SetInt(hero + "kickLevel", kick);
+  engine::Settings().SetInt(hero + "healthLevel", health);
+}
+
+// Counts the destroy events of one unit while it is alive: a boss must die once.
+class DeathCount {
+ public:
+  explicit DeathCount(const engine::GameObject& unit)
+      : unit_(&unit), watch_(EnemyActions::OnUnitDestroy.Subscribe([this](engine::GameObject* u) {
+          if (u == unit_) ++deaths_;
+        })) {}
+  ~DeathCount() { EnemyActions::OnUnitDestroy.Unsubscribe(watch_); }
+  DeathCount(const DeathCount&) = delete;
+  DeathCount& operator=(const DeathCount&) = delete;
+  int deaths() const { return deaths_; }
+
+ private:
+  const engine::GameObject* unit_;  // compared only: the unit goes once dead
+  int deaths_ = 0;
+  uint64_t watch_;
+};
 
 // A shipped boss level entered as the game enters it, played up to the boss: the enemies of the
 // waves before it are struck down (their hit points taken) and the hero walks through each gate

@@ -45,9 +45,7 @@ TEST_F(KatanaBossTest, ItsHitPointsScaleToTheSavedLevelsOfTheHero) {
       {"Mark", 0, 0, 0, 5500}, {"Mark", 2, 2, 1, 7000}, {"Adrian", 0, 0, 0, 8000}, {"Adrian", 1, 1, 1, 7000}};
   for (const Case& c : cases) {
     GameConstants::selectedHero.Set(c.hero);
-    engine::Settings().SetInt(std::string(c.hero) + "punchLevel", c.punch);
-    engine::Settings().SetInt(std::string(c.hero) + "kickLevel", c.kick);
-    engine::Settings().SetInt(std::string(c.hero) + "healthLevel", c.health);
+    SaveHeroLevels(c.hero, c.punch, c.kick, c.health);
     EnemyAI* boss = EnterBossFight(kKatanaBossLevel);
     ASSERT_NE(boss, nullptr) << c.hero;
     EXPECT_EQ(boss->GetComponent<HealthSystem>()->MaxHp, c.hp) << c.hero << c.punch << c.kick << c.health;
@@ -146,11 +144,7 @@ TEST_F(KatanaBossTest, ItsDeathEndsTheLevelOnce) {
   Boss3_12* script = FreshPass(1.6f);
   ASSERT_NE(script, nullptr);
   EnemyAI& boss = *script->myEnemy;
-  int deaths = 0;
-  const engine::GameObject* bossObject = &boss.gameObject();  // compared only: the boss goes once dead
-  const uint64_t watch = EnemyActions::OnUnitDestroy.Subscribe([&](engine::GameObject* unit) {
-    if (unit == bossObject) ++deaths;
-  });
+  const DeathCount count(boss.gameObject());
   for (int i = 0; i < 400 && !script->isAttackRunning; ++i) t.Step();
   ASSERT_TRUE(script->isAttackRunning);
   HealthSystem* hp = boss.GetComponent<HealthSystem>();
@@ -160,8 +154,7 @@ TEST_F(KatanaBossTest, ItsDeathEndsTheLevelOnce) {
   EXPECT_EQ(script->curState, Boss3_12::allStates::OTHER);
   EXPECT_FALSE(script->isAttackRunning);
   t.StepSeconds(8);
-  EnemyActions::OnUnitDestroy.Unsubscribe(watch);
-  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(count.deaths(), 1);
   ASSERT_TRUE(GameManager::instance);
   EXPECT_TRUE(GameManager::instance->gameOver);
   EXPECT_TRUE(GameConstants::GetLevelComplete(3, 12));

@@ -65,9 +65,7 @@ TEST_F(NinjaBossTest, ItsHitPointsScaleToTheSavedLevelsOfTheHero) {
   const Case cases[] = {{"Mark", 2, 1, 1, 3500}, {"Mark", 2, 2, 1, 6000}, {"Adrian", 0, 0, 0, 4750}};
   for (const Case& c : cases) {
     GameConstants::selectedHero.Set(c.hero);
-    engine::Settings().SetInt(std::string(c.hero) + "punchLevel", c.punch);
-    engine::Settings().SetInt(std::string(c.hero) + "kickLevel", c.kick);
-    engine::Settings().SetInt(std::string(c.hero) + "healthLevel", c.health);
+    SaveHeroLevels(c.hero, c.punch, c.kick, c.health);
     EnemyAI* boss = EnterBossFight(kNinjaBossLevel);
     ASSERT_NE(boss, nullptr) << c.hero;
     EXPECT_EQ(boss->GetComponent<HealthSystem>()->MaxHp, c.hp) << c.hero << c.punch << c.kick << c.health;
@@ -145,11 +143,7 @@ TEST_F(NinjaBossTest, ItsDeathTakesItsMinisAlongAndEndsTheLevelOnce) {
   Boss3_6* script = AwayOnItsFirstLeap();
   ASSERT_NE(script, nullptr);
   EnemyAI& boss = *script->myEnemy;
-  int deaths = 0;
-  const engine::GameObject* bossObject = &boss.gameObject();  // compared only: the boss goes once dead
-  const uint64_t watch = EnemyActions::OnUnitDestroy.Subscribe([&](engine::GameObject* unit) {
-    if (unit == bossObject) ++deaths;
-  });
+  const DeathCount count(boss.gameObject());
   t.StepSeconds(1.5);
   HealthSystem* hp = boss.GetComponent<HealthSystem>();
   hp->SubstractHealth(hp->CurrentHp);
@@ -162,8 +156,7 @@ TEST_F(NinjaBossTest, ItsDeathTakesItsMinisAlongAndEndsTheLevelOnce) {
   }
   const auto minis = script->miniEnemies;  // the boss and its script are gone once it has died
   t.StepSeconds(10);
-  EnemyActions::OnUnitDestroy.Unsubscribe(watch);
-  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(count.deaths(), 1);
   for (const auto& handle : minis) {
     const engine::GameObject* mini = handle.Get();
     EXPECT_TRUE(!mini || !mini->activeInHierarchy() || mini->GetComponent<EnemyAI>()->isDead);

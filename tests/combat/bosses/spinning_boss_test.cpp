@@ -105,11 +105,7 @@ TEST_F(SpinningBossTest, ItsDeathUnderTheFloorEndsTheLevelOnce) {
   Boss4_6* script = FreshCycle(3.0f);
   ASSERT_NE(script, nullptr);
   EnemyAI& boss = *script->myEnemy;
-  int deaths = 0;
-  const engine::GameObject* bossObject = &boss.gameObject();  // compared only: the boss goes once dead
-  const uint64_t watch = EnemyActions::OnUnitDestroy.Subscribe([&](engine::GameObject* unit) {
-    if (unit == bossObject) ++deaths;
-  });
+  const DeathCount count(boss.gameObject());
   t.StepSeconds(6.5);
   ASSERT_LT(boss.transform().position().y, -1.0f) << "on its way down";
   HealthSystem* hp = boss.GetComponent<HealthSystem>();
@@ -120,8 +116,7 @@ TEST_F(SpinningBossTest, ItsDeathUnderTheFloorEndsTheLevelOnce) {
   EXPECT_FALSE(script->enabled());
   EXPECT_FALSE(script->spinning());
   t.StepSeconds(9);
-  EnemyActions::OnUnitDestroy.Unsubscribe(watch);
-  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(count.deaths(), 1);
   ASSERT_TRUE(GameManager::instance);
   EXPECT_TRUE(GameManager::instance->gameOver);
   EXPECT_TRUE(GameConstants::GetLevelComplete(4, 6));
