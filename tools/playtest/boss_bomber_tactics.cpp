@@ -14,11 +14,8 @@ constexpr float kBlastClearance = 2.1f;  // from a landing point, the hero stand
 
 std::vector<engine::Vector3> BombLandingSpots() {
   std::vector<engine::Vector3> spots;
-  for (const engine::GameObject* object : engine::World::Current().Objects()) {
-    const auto* bomb = object->GetComponent<CanonController>();
-    const engine::GameObject* spot = bomb ? bomb->_bullseye.Get() : nullptr;
-    if (spot && object->activeInHierarchy()) spots.push_back(spot->transform().position());
-  }
+  for (const CanonController* bomb : engine::World::Current().FindObjectsOfType<CanonController>())
+    if (const engine::GameObject* spot = bomb->_bullseye.Get()) spots.push_back(spot->transform().position());
   return spots;
 }
 

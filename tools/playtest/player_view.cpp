@@ -104,10 +104,11 @@ PlayerView PlayerView::Look() {
                             KeepAway(*enemy), actions && actions->isBossAI, Guard(*enemy),
                             KatanaBossDashAhead(*enemy)});
   }
-  for (const engine::GameObject* object : engine::World::Current().Objects())
-    if (object->activeInHierarchy() && !object->transform().parent() &&
-        object->name.starts_with(kPickUpPrefix))
-      view.pickUps.push_back(object->transform().position());
+  engine::World::Current().VisitObjects([&view](const engine::GameObject& object) {
+    if (object.activeInHierarchy() && !object.transform().parent() && object.name.starts_with(kPickUpPrefix))
+      view.pickUps.push_back(object.transform().position());
+    return true;
+  });
   view.bombSpots = BombLandingSpots();
   view.dialogTap = DialogTap();
   return view;

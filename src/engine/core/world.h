@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -186,10 +187,17 @@ const std::vector<Component*>& World::RegistryOf() const {
       .members;
 }
 
+// A member of T's registry as a T: a component class is known to match, an interface is cast.
+template <class T>
+T* RegistryMemberAs(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+  else return dynamic_cast<T*>(c);
+}
+
 template <class T>
 T* World::FindObjectOfType() const {
   for (Component* c : RegistryOf<T>())
-    if (Findable(*c)) return dynamic_cast<T*>(c);
+    if (Findable(*c)) return RegistryMemberAs<T>(c);
   return nullptr;
 }
 
@@ -197,7 +205,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
   std::vector<T*> found;
   for (Component* c : RegistryOf<T>())
-    if (Findable(*c)) found.push_back(dynamic_cast<T*>(c));
+    if (Findable(*c)) found.push_back(RegistryMemberAs<T>(c));
   return found;
 }
 

@@ -13,17 +13,34 @@ namespace {
 PerWorld<uint64_t> g_frameSerial{0};
 PerWorld<RenderSettings> g_settings;
 
-// True when a sphere lies at least partly inside the camera's view volume.
-bool InView(const Camera& camera, Vector3 p, float radius) {
-  if (p.z + radius < camera.nearClipPlane || p.z - radius > camera.farClipPlane) return false;
-  const float tanY = std::tan(camera.fieldOfView * Mathf::Deg2Rad * 0.5f);
-  const float tanX = tanY * camera.aspect();
-  // Distance from the side planes through the eye, each with its unit inward normal.
-  const float ny = 1 / std::sqrt(1 + tanY * tanY), nx = 1 / std::sqrt(1 + tanX * tanX);
-  if ((p.z * tanX - std::fabs(p.x)) * nx < -radius) return false;
-  if ((p.z * tanY - std::fabs(p.y)) * ny < -radius) return false;
-  return true;
-}
+// One camera's placement and view volume, worked out once per frame for all its candidates.
+struct ViewVolume {
+  explicit ViewVolume(const Camera& seenBy)
+      : camera(seenBy),
+        toCamera(seenBy.transform().rotation().inverse()),
+        eye(seenBy.transform().position()),
+        tanY(std::tan(seenBy.fieldOfView * Mathf::Deg2Rad * 0.5f)),
+        tanX(tanY * seenBy.aspect()),
+        ny(1 / std::sqrt(1 + tanY * tanY)),
+        nx(1 / std::sqrt(1 + tanX * tanX)) {}
+
+  // The same point as Camera::WorldToCameraPoint gives.
+  Vector3 CameraPoint(Vector3 world) const { return toCamera * (world - eye); }
+
+  // True when a sphere lies at least partly inside the view volume.
+  bool Sees(Vector3 p, float radius) const {
+    if (p.z + radius < camera.nearClipPlane || p.z - radius > camera.farClipPlane) return false;
+    // Distance from the side planes through the eye, each with its unit inward normal.
+    if ((p.z * tanX - std::fabs(p.x)) * nx < -radius) return false;
+    if ((p.z * tanY - std::fabs(p.y)) * ny < -radius) return false;
+    return true;
+  }
+
+  const Camera& camera;
+  Quaternion toCamera;
+  Vector3 eye;
+  float tanY, tanX, ny, nx;
+};
 
 struct Candidate {
   Drawable* drawable;
@@ -39,17 +56,18 @@ void FillView(CameraView& view, const Camera& camera, uint32_t bit, const std::v
     const DrawPart* part;
   };
   std::vector<Blended> blended;
-  const float tanHalfFov = std::tan(camera.fieldOfView * Mathf::Deg2Rad * 0.5f);
+  const ViewVolume volume(camera);
   for (const Candidate& c : candidates) {
-    const Vector3 p = camera.WorldToCameraPoint(c.centre);
-    if (camera.Culls(c.drawable->gameObject().layer) || !InView(camera, p, c.radius)) continue;
+    if (camera.Culls(c.drawable->gameObject().layer)) continue;
+    const Vector3 p = volume.CameraPoint(c.centre);
+    if (!volume.Sees(p, c.radius)) continue;
     c.drawable->MarkSeen(serial, bit);
-    const float onScreen = p.z > 1e-3f ? 2 * c.radius / (2 * p.z * tanHalfFov) * camera.pixelHeight() : 1e9f;
+    const float onScreen = p.z > 1e-3f ? 2 * c.radius / (2 * p.z * volume.tanY) * camera.pixelHeight() : 1e9f;
     const MeshDetail detail = onScreen < kCoarseMeshBelowPixels ? MeshDetail::Coarse : MeshDetail::Fine;
     for (size_t i = c.firstPart; i < c.partEnd; ++i) {
       const DrawPart& part = parts[i];
       if (part.color.a < 1) {
-        blended.push_back({camera.WorldToCameraPoint(part.model.GetColumn3(3)).z, &part});
+        blended.push_back({volume.CameraPoint(part.model.GetColumn3(3)).z, &part});
       } else {
         view.Opaque(detail, part.kind).push_back(part);
       }
