@@ -84,7 +84,7 @@ void Services::Install(engine::World& world, const CommandLine& commandLine, boo
   ui.SetTextShaper(textShaper.get());
   ui.SetDrawing(drawn);
   auto& translations = world.SetService<engine::Translations>(std::make_unique<engine::Translations>());
-  translations.LoadFolder((content::DataFolder() / "i18n").string());
+  translations.OpenFolder((content::DataFolder() / "i18n").string());
   // Han characters take the glyph forms of the interface language's region.
   translations.languageChanged.Subscribe(
       [&translations, shaper = textShaper.get()] { shaper->SetLanguage(translations.currentLanguageCode()); });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
@@ -45,15 +46,20 @@ engine::Vector3 WalkableArea::Inside(engine::Vector3 at) const {
 
 
 void WalkableArea::FixedUpdate() {
-  std::vector<engine::GameObject*> fighters;
-  for (const char* tag : {"Player", "Enemy"})
-    for (engine::GameObject* unit : engine::GameObject::FindGameObjectsWithTag(tag)) {
-      if (unit->transform().parent()) continue;  // a part of a fighter, not the fighter
-      const engine::Vector3 at = unit->transform().position();
-      const engine::Vector3 inside = Inside(at);
-      if (inside != at) BringBack(*unit, inside);
-      fighters.push_back(unit);
-    }
+  // The fighters, players first, found in one pass; a tagged child is a part of a fighter, not one.
+  std::vector<engine::GameObject*> fighters, enemies;
+  engine::World::Current().VisitObjects([&fighters, &enemies](engine::GameObject& object) {
+    if (!object.activeInHierarchy() || object.transform().parent()) return true;
+    if (object.tag == "Player") fighters.push_back(&object);
+    else if (object.tag == "Enemy") enemies.push_back(&object);
+    return true;
+  });
+  fighters.insert(fighters.end(), enemies.begin(), enemies.end());
+  for (engine::GameObject* unit : fighters) {
+    const engine::Vector3 at = unit->transform().position();
+    const engine::Vector3 inside = Inside(at);
+    if (inside != at) BringBack(*unit, inside);
+  }
   // A fighter's feet this high above another's, within this reach, stand on it.
   constexpr float kOnTop = 1.0f, kReach = 0.7f;
   for (engine::GameObject* upper : fighters)

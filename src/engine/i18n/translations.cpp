@@ -16,6 +16,31 @@ constexpr std::string_view kRightToLeftCodes[] = {"ar", "he", "fa", "ur"};
 // U+200F RIGHT-TO-LEFT MARK in UTF-8.
 const std::string kRightToLeftMark = "\xE2\x80\x8F";
 
+// The table files of a folder and of its sub-folders, in path order; false when there is no folder.
+bool TableFiles(const std::string& folder, std::vector<std::string>& files) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    Log::Error(Str(folder, ": not a readable folder"));
+    return false;
+  }
+  const auto collect = [&](const std::filesystem::path& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+      if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path().string());
+  };
+  collect(folder);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.is_directory(ec)) collect(entry.path());
+  std::sort(files.begin(), files.end());
+  return true;
+}
+
+// The name a language's table files have: its name without spaces.
+std::string FileNameOf(std::string_view language) {
+  std::string name(language);
+  std::erase(name, ' ');
+  return name;
+}
+
 bool ReadTerms(DataReader& r, TermMap& terms) {
   for (std::string_view term : r.Keys()) {
     if (term.find_first_not_of(" \t\n") == std::string_view::npos) r.Error("", "a term needs a name");
@@ -40,19 +65,32 @@ Translations* Translations::Current() {
 }
 
 bool Translations::LoadFolder(const std::string& folder) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    Log::Error(Str(folder, ": not a readable folder"));
-    return false;
-  }
   std::vector<std::string> files;
-  const auto collect = [&](const std::filesystem::path& dir) {
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-      if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path().string());
-  };
-  collect(folder);
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.is_directory(ec)) collect(entry.path());
+  if (!TableFiles(folder, files)) return false;
+  bool ok = true;
+  for (const auto& file : files) ok = LoadFile(file) && ok;
+  return CheckTermsComplete() && ok;
+}
+
+bool Translations::OpenFolder(const std::string& folder) {
+  std::vector<std::string> files;
+  if (!TableFiles(folder, files)) return false;
+  for (const auto& file : files) unread_[std::filesystem::path(file).stem().string()].push_back(file);
+  // Without English tables there is no known first language: everything is read at once.
+  return ReadUnread(unread_.contains("English") ? "English" : "");
+}
+
+bool Translations::ReadUnread(std::string_view fileName) {
+  std::vector<std::string> files;
+  for (auto it = unread_.begin(); it != unread_.end();) {
+    if (!fileName.empty() && it->first != fileName) {
+      ++it;
+      continue;
+    }
+    files.insert(files.end(), it->second.begin(), it->second.end());
+    it = unread_.erase(it);
+  }
+  if (files.empty()) return true;
   std::sort(files.begin(), files.end());
   bool ok = true;
   for (const auto& file : files) ok = LoadFile(file) && ok;
@@ -116,11 +154,18 @@ bool Translations::CheckTermsComplete() const {
   return ok;
 }
 
-bool Translations::HasLanguage(std::string_view language) const {
+bool Translations::Loaded(std::string_view language) const {
   return std::any_of(tables_.begin(), tables_.end(), [&](const Table& t) { return t.language == language; });
 }
 
-std::vector<std::string> Translations::languages() const {
+bool Translations::HasLanguage(std::string_view language) {
+  if (!Loaded(language)) ReadUnread(FileNameOf(language));
+  if (!Loaded(language)) ReadUnread("");
+  return Loaded(language);
+}
+
+std::vector<std::string> Translations::languages() {
+  ReadUnread("");
   std::vector<std::string> names;
   for (const auto& t : tables_) names.push_back(t.language);
   return names;

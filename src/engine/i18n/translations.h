@@ -33,6 +33,11 @@ class Translations {
   // Reads every *.json table in the folder and in its sub-folders, in path order, then checks that
   // every language defines every term some other language has. Returns false when anything was wrong.
   bool LoadFolder(const std::string& folder);
+  // The same tables read as they are needed: English now, any other language the first time it is
+  // asked for by SetLanguage, HasLanguage or languages(). A file is taken for the language its name
+  // spells without spaces ("ChineseTraditional.json"), and every file is read before a language is
+  // called unknown. Returns false when the folder or an English table was wrong.
+  bool OpenFolder(const std::string& folder);
   // Reads one table file; its terms join those of its language already loaded. False (and logged,
   // the file skipped whole) when it is unreadable, invalid or gives a term its language already has.
   bool LoadFile(const std::string& path);
@@ -41,9 +46,9 @@ class Translations {
   // Adds or replaces a language built in code.
   void AddTable(Table table);
 
-  bool HasLanguage(std::string_view language) const;
-  // Language names in the order they were added.
-  std::vector<std::string> languages() const;
+  bool HasLanguage(std::string_view language);
+  // Language names in the order they were added (after reading every table not read yet).
+  std::vector<std::string> languages();
   // Makes a loaded language current and fires languageChanged; an unknown name is logged and ignored.
   bool SetLanguage(std::string_view language);
   // The language chosen last; until one is chosen, English when loaded, else the first loaded.
@@ -69,8 +74,13 @@ class Translations {
   void MergeTable(Table table);
   const Table* CurrentTable() const;
   bool CheckTermsComplete() const;
+  bool Loaded(std::string_view language) const;
+  // Reads the unread files of one file name (all of them when the name is empty); false on any problem.
+  bool ReadUnread(std::string_view fileName);
 
   std::vector<Table> tables_;
+  // Table files an open folder has not read yet, by file name without its extension, each in path order.
+  std::map<std::string, std::vector<std::string>, std::less<>> unread_;
   std::string chosen_;
   mutable std::set<std::string, std::less<>> reportedMissing_;
 };

@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -110,7 +111,10 @@ float NavPath::Length() const {
   return total;
 }
 
-NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  static std::atomic<uint64_t> built{0};
+  id_ = ++built;
+}
 NavMesh::~NavMesh() = default;
 
 std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source) {

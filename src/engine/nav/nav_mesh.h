@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,13 +43,16 @@ class NavMesh {
 
   // The nearest point on the mesh within maxDistance (horizontally and vertically) of position.
   bool SamplePosition(Vector3 position, float maxDistance, Vector3* onMesh) const;
-  // The shortest walkable route from one point to another.
+  // The shortest walkable route from one point to another; the same ask gives the same route.
   NavPath FindPath(Vector3 from, Vector3 to) const;
+  // Tells meshes apart for the life of the process: no two meshes built share an id.
+  uint64_t id() const { return id_; }
 
  private:
   struct Impl;
   explicit NavMesh(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
+  uint64_t id_;
 };
 
 }  // namespace engine

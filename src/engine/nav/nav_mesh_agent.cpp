@@ -34,6 +34,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
 void NavMeshAgent::ResetPath() {
   hasPath_ = false;
   path_ = {};
+  planned_ = {};
   status_ = NavPathStatus::Invalid;
   remaining_ = 0;
 }
@@ -60,7 +61,14 @@ void NavMeshAgent::OnDisable() {
 
 void NavMeshAgent::Replan() {
   NavMesh* mesh = NavMesh::Current();
-  path_ = mesh ? mesh->FindPath(transform().position(), destination_) : NavPath{};
+  const Vector3 from = transform().position();
+  // Game code often sets a destination again in the step where the agent replans anyway: the same
+  // ask of the same mesh keeps the path it got.
+  const bool planned = mesh && planned_.mesh == mesh->id() && planned_.from == from && planned_.to == destination_;
+  if (!planned) {
+    path_ = mesh ? mesh->FindPath(from, destination_) : NavPath{};
+    planned_ = {mesh ? mesh->id() : 0, from, destination_};
+  }
   status_ = path_.status;
   if (status_ == NavPathStatus::Invalid) {
     hasPath_ = false;

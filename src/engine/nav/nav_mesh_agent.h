@@ -49,8 +49,15 @@ class NavMeshAgent : public Component {
   Vector3 Steer(Vector3 current, float dt) const;
   void TurnTowards(Vector3 direction, float dt);
 
+  // What path_ was planned for: the mesh (0 for none yet) and the two ends.
+  struct PlannedFor {
+    uint64_t mesh = 0;
+    Vector3 from, to;
+  };
+
   Vector3 destination_;
   NavPath path_;
+  PlannedFor planned_;
   NavPathStatus status_ = NavPathStatus::Invalid;
   bool hasPath_ = false;
   float remaining_ = 0;

@@ -66,8 +66,12 @@ void UiSystem::Collect(bool draw) {
 
 void UiSystem::Visit(GameObject& object, const Affine2D& toScreen, const Rect& rect, Clip clip, bool draw) {
   if (!object.activeInHierarchy() || object.destroyPending()) return;
-  for (Graphic* g : object.GetComponents<Graphic>()) {
-    if (!g->enabled()) continue;
+  // Components by index, since a draw or a layout may add one; added ones wait for the next pass.
+  const auto& components = object.components();
+  const size_t componentCount = components.size();
+  for (size_t i = 0; i < componentCount; ++i) {
+    Graphic* g = ComponentAs<Graphic>(components[i].get());
+    if (!g || g->destroyPending() || !g->enabled()) continue;
     if (draw) g->Draw({toScreen, rect, clip.on, clip.rect, shaper_, &drawList_});
     if (g->raycastTarget) targets_.push_back({g, toScreen, rect, clip.on, clip.rect});
   }
@@ -76,8 +80,10 @@ void UiSystem::Visit(GameObject& object, const Affine2D& toScreen, const Rect& r
     clip.rect = clip.on ? Rect::Intersect(clip.rect, bounds) : bounds;
     clip.on = true;
   }
-  for (LayoutGroup* layout : object.GetComponents<LayoutGroup>())
-    if (layout->enabled()) layout->Apply();
+  for (size_t i = 0; i < componentCount; ++i) {
+    LayoutGroup* layout = ComponentAs<LayoutGroup>(components[i].get());
+    if (layout && !layout->destroyPending() && layout->enabled()) layout->Apply();
+  }
   // Copied: a draw may not change the hierarchy, but a layout's child may be destroyed meanwhile.
   const std::vector<Transform*> children = object.transform().children();
   for (Transform* child : children) {

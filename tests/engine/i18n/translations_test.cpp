@@ -183,4 +183,48 @@ TEST(Translations, FilesOfOneLanguageInSubFoldersJoinButMayNotRepeatATerm) {
   EXPECT_EQ(tr.currentLanguageCode(), "en");
 }
 
+TEST(Translations, AnOpenFolderReadsALanguageTheFirstTimeItIsAskedFor) {
+  TestWorld t;
+  const testing_support::TempFolder dir;
+  std::filesystem::create_directories(dir.path() / "hud");
+  const auto write = [&](const std::filesystem::path& file, const char* language, const char* terms) {
+    std::ofstream(dir.path() / file) << "{\"language\": \"" << language << "\", \"terms\": {" << terms << "}}";
+  };
+  write("English.json", "English", R"("menu/play": "Play")");
+  write("hud/English.json", "English", R"("hud/hit": "Hit!")");
+  write("French.json", "French", R"("menu/play": "Jouer")");
+  write("hud/French.json", "French", R"("hud/hit": "Touché")");
+  write("ChineseTraditional.json", "Chinese Traditional", R"("menu/play": "開始", "hud/hit": "命中")");
+  write("Other.json", "Klingon", R"("menu/play": "Qapla", "hud/hit": "baH")");
+  Translations tr;
+  ASSERT_TRUE(tr.OpenFolder(dir.path().string()));
+  EXPECT_EQ(tr.Get("hud/hit"), "Hit!") << "English, from both its files, is read at once";
+  // Read only now, so the French text on disk at this moment is the one shown.
+  write("French.json", "French", R"("menu/play": "Jouons")");
+  ASSERT_TRUE(tr.SetLanguage("French"));
+  EXPECT_EQ(tr.Get("menu/play"), "Jouons");
+  EXPECT_EQ(tr.Get("hud/hit"), "Touché");
+  EXPECT_TRUE(tr.HasLanguage("Chinese Traditional")) << "its file spells the name without the space";
+  ASSERT_TRUE(tr.SetLanguage("Chinese Traditional"));
+  EXPECT_EQ(tr.Get("menu/play"), "開始");
+  EXPECT_TRUE(tr.HasLanguage("Klingon")) << "a file under another name is read before a language is called unknown";
+  EXPECT_FALSE(tr.HasLanguage("Vulcan"));
+  EXPECT_THAT(tr.languages(), testing::ElementsAre("English", "French", "Chinese Traditional", "Klingon"));
+  EXPECT_TRUE(t.log().lines().empty());
+}
+
+TEST(Translations, AnOpenFolderFindsAMissingTermWhenTheLanguageIsRead) {
+  TestWorld t;
+  const testing_support::TempFolder dir;
+  std::ofstream(dir.path() / "English.json") << R"({"language": "English", "terms": {"menu/play": "Play", "menu/back": "Back"}})";
+  std::ofstream(dir.path() / "French.json") << R"({"language": "French", "terms": {"menu/play": "Jouer"}})";
+  Translations tr;
+  ASSERT_TRUE(tr.OpenFolder(dir.path().string()));
+  EXPECT_FALSE(t.log().Contains("missing"));
+  ASSERT_TRUE(tr.SetLanguage("French"));
+  EXPECT_TRUE(t.log().Contains((dir.path() / "French.json").string() + R"(: terms["menu/back"]: missing)"));
+  EXPECT_EQ(tr.Get("menu/back"), "Back") << "shown in English";
+  EXPECT_FALSE(tr.OpenFolder((dir.path() / "nowhere").string()));
+}
+
 }  // namespace
