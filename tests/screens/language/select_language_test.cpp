@@ -33,7 +33,7 @@ class LanguageScreenTest : public ::testing::Test {
     testing_support::TestWorld& t = *world;
     if (!savedLanguage.empty()) world->store().SetString("Language", savedLanguage);
     translations = &t.world().SetService(std::make_unique<engine::Translations>());
-    translations->LoadFolder(i18nFolder);
+    translations->OpenFolder(i18nFolder);
     ASSERT_TRUE(content::RegisterAll(BRAWLER_DATA_DIR).empty());
     ASSERT_TRUE(SceneManager::LoadScene(content::kBootScene));
     t.StepSeconds(6);
