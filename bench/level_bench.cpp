@@ -1,9 +1,11 @@
 // Chapter 1, level 3 and the boss levels (the axe, ninja, katana and spinning bosses) played by the scripted player
 // headless, from the start-up to the level's win, at full speed (nothing drawn). Reports how many seconds of play run per real second, the busiest frame
-// of the level in play (start-up and level-load frames left out) and of the whole run, and the peak
-// memory of the process.
+// of the level in play (start-up and level-load frames left out) in real time and in processor time
+// (which a busy machine does not stretch), the busiest frame of the whole run, and the peak memory
+// of the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +22,13 @@ using Clock = std::chrono::steady_clock;
 // Frames after the level controller appears that still belong to the level's load.
 constexpr int kLoadFrames = 2;
 
+// Processor time of the calling thread, the one that runs the game loop.
+double ThreadCpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double PeakMemoryMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -28,7 +37,7 @@ double PeakMemoryMegabytes() {
 
 void PlayToTheWin(benchmark::State& state, playtest::LevelChoice level) {
   engine::LogCapture quiet;
-  double simulated = 0, real = 0, busiestPlay = 0, busiest = 0;
+  double simulated = 0, real = 0, busiestPlay = 0, busiestPlayCpu = 0, busiest = 0;
   int won = 0, runs = 0;
   for (auto _ : state) {
     playtest::PlaytestOptions options;
@@ -39,12 +48,17 @@ void PlayToTheWin(benchmark::State& state, playtest::LevelChoice level) {
     playtest::PlaytestRunner runner(options);
     // The time between two frames' starts is one whole frame: nothing waits between them headless.
     Clock::time_point last{};
+    double lastCpu = 0;
     int levelFrames = 0;
     runner.beforeFrame = [&](engine::World&, int64_t) {
       const Clock::time_point now = Clock::now();
-      if (GameManager::instance && ++levelFrames > kLoadFrames)
+      const double cpu = ThreadCpuSeconds();
+      if (GameManager::instance && ++levelFrames > kLoadFrames) {
         busiestPlay = std::max(busiestPlay, std::chrono::duration<double>(now - last).count());
+        busiestPlayCpu = std::max(busiestPlayCpu, cpu - lastCpu);
+      }
       last = now;
+      lastCpu = cpu;
     };
     app::LoopStats stats;
     std::string error;
@@ -61,6 +75,7 @@ void PlayToTheWin(benchmark::State& state, playtest::LevelChoice level) {
   state.counters["sim_s_per_real_s"] = real > 0 ? simulated / real : 0;
   state.counters["simulated_s"] = runs ? simulated / runs : 0;
   state.counters["busiest_play_frame_ms"] = busiestPlay * 1000;
+  state.counters["busiest_play_frame_cpu_ms"] = busiestPlayCpu * 1000;
   state.counters["busiest_frame_ms"] = busiest * 1000;
   state.counters["peak_memory_mb"] = PeakMemoryMegabytes();
   state.counters["won"] = runs ? static_cast<double>(won) / runs : 0;
