@@ -119,7 +119,8 @@ std::vector<std::string_view> DataReader::Keys() const {
 
 bool DataReader::Text(std::string_view key, std::string& out, Presence presence) {
   std::string text;
-  if (!Field(key, text, presence) || !CheckNotBlank(FieldPath(key), text)) return false;
+  if (!Field(key, text, presence)) return false;
+  if (IsBlank(text)) return BlankError(FieldPath(key), text);  // the path is made only for an error
   out = std::move(text);
   return true;
 }
@@ -129,7 +130,8 @@ bool DataReader::Text(std::string_view key, std::vector<std::string>& out, Prese
   if (!Field(key, texts, presence)) return false;
   const std::string path = FieldPath(key);
   bool ok = true;
-  for (std::size_t i = 0; i < texts.size(); ++i) ok = CheckNotBlank(IndexPath(path, i), texts[i]) && ok;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (IsBlank(texts[i])) ok = BlankError(IndexPath(path, i), texts[i]);
   if (ok) out = std::move(texts);
   return ok;
 }
@@ -204,14 +206,23 @@ bool DataReader::ExpectObject(const DataValue& value, const std::string& path) {
     TypeError(path, "an object", value);
     return false;
   }
+  const std::span<const DataValue::Member> members = value.members();
+  if (members.size() < 2) return true;
+  // Sorted keys tell cheaply whether any key repeats; only then are the repeats named, in file order.
+  std::vector<std::string_view> keys;
+  keys.reserve(members.size());
+  for (const DataValue::Member& member : members) keys.push_back(member.key);
+  std::sort(keys.begin(), keys.end());
+  if (std::adjacent_find(keys.begin(), keys.end()) == keys.end()) return true;
   std::unordered_set<std::string_view> seen;
-  for (const DataValue::Member& member : value.members())
+  for (const DataValue::Member& member : members)
     if (!seen.insert(member.key).second) AddError(path, Str("duplicate key \"", member.key, "\""));
   return true;
 }
 
-bool DataReader::CheckNotBlank(const std::string& path, const std::string& text) {
-  if (text.find_first_not_of(" \t\n") != std::string::npos) return true;
+bool DataReader::IsBlank(const std::string& text) { return text.find_first_not_of(" \t\n") == std::string::npos; }
+
+bool DataReader::BlankError(const std::string& path, const std::string& text) {
   AddError(path, text.empty() ? "must not be empty" : "holds nothing but blanks");
   return false;
 }

@@ -181,7 +181,9 @@ class DataReader {
     for (std::string_view name : known) names.push_back(name);
     return names;
   }
-  bool CheckNotBlank(const std::string& path, const std::string& text);
+  static bool IsBlank(const std::string& text);
+  // Logs an empty or blank text at path; always false.
+  bool BlankError(const std::string& path, const std::string& text);
   bool CheckName(const std::string& path, const std::string& name,
                  const std::vector<std::string_view>& known);
   bool EnumError(const std::string& path, const DataValue& found, const std::vector<std::string_view>& names);
