@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/bullet_physics_world.h"
+#include "engine/physics/bullet_world_state.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -187,7 +188,8 @@ struct HeroCheck : btCollisionWorld::ContactResultCallback {
 btVector3 ToBt(engine::Vector3 v) { return {v.x, v.y, v.z}; }
 
 struct BulletBrawl {
-  btDefaultCollisionConfiguration config;
+  // The engine's own Bullet configuration, so the two sides differ only in what lies between.
+  btDefaultCollisionConfiguration config{engine::BulletPhysicsWorld::Impl::PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

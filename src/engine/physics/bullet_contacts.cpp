@@ -43,25 +43,6 @@ bool SideListens(const Handle<Collider>& collider, const Handle<Rigidbody>& body
   return rb && HasContactCallbacks(rb->gameObject());
 }
 
-bool SlotListens(const ColliderSlot& slot) {
-  return HasContactCallbacks(slot.collider->gameObject()) ||
-         (slot.body && HasContactCallbacks(slot.body->rb->gameObject()));
-}
-
-// The records in pair order, one per pair; sorts their keys rather than moving the records about.
-std::vector<ContactRecord> SortedPairs(const std::vector<ContactRecord>& records) {
-  std::vector<size_t> order(records.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
-    return records[x] < records[y] || (!(records[y] < records[x]) && x < y);
-  });
-  std::vector<ContactRecord> sorted;
-  sorted.reserve(records.size());
-  for (size_t i : order)
-    if (sorted.empty() || !sorted.back().SamePair(records[i])) sorted.push_back(records[i]);
-  return sorted;
-}
-
 // Tells every component of one receiving object; stops when either collider is gone. Indexing
 // (not iterating) the component list keeps it safe against components added by a callback.
 void TellObject(GameObject* receiver, const Handle<Collider>& self, const Handle<Collider>& other,
@@ -100,86 +81,129 @@ void TellSide(const Handle<Collider>& self, const Handle<Rigidbody>& selfBody, c
 
 }  // namespace
 
-std::vector<ContactRecord> BulletPhysicsWorld::Impl::CollectContacts() {
-  std::vector<ContactRecord> found;
+void BulletPhysicsWorld::Impl::UpdateContacts() {
+  ++contactStep;
+  entering.clear();
   const int count = dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = dispatcher.getInternalManifoldPointer()[i];
     // Bullet keeps points up to its contact threshold (2 cm) apart; any point counts as touching.
     if (m->getNumContacts() == 0) continue;
-    int deepest = 0;
-    for (int p = 1; p < m->getNumContacts(); ++p)
-      if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;
     auto* a = static_cast<ColliderSlot*>(m->getBody0()->getUserPointer());
     auto* b = static_cast<ColliderSlot*>(m->getBody1()->getUserPointer());
     if (!a || !b) continue;
-    ContactRecord r;
-    r.trigger = a->trigger || b->trigger;
-    if (!r.trigger && !a->dynamic() && !b->dynamic()) continue;
+    const bool trigger = a->trigger || b->trigger;
+    if (!trigger && !a->dynamic() && !b->dynamic()) continue;
+    int deepest = 0;
+    for (int p = 1; p < m->getNumContacts(); ++p)
+      if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;
     const btManifoldPoint& point = m->getContactPoint(deepest);
-    r.point = FromBt(point.getPositionWorldOnB());
-    r.normal = FromBt(point.m_normalWorldOnB);  // from body1 towards body0
+    Vector3 normal = FromBt(point.m_normalWorldOnB);  // from body1 towards body0
     if (a->serial > b->serial) {
       std::swap(a, b);
-      r.normal = -r.normal;
+      normal = -normal;
     }
-    r.a = a->serial;
-    r.b = b->serial;
-    r.colliderA = a->collider;
-    r.colliderB = b->collider;
-    if (a->body) r.bodyA = a->body->rb;
-    if (b->body) r.bodyB = b->body->rb;
-    r.relativeVelocity = BodyVelocity(*a) - BodyVelocity(*b);
-    r.listened = SlotListens(*a) || SlotListens(*b);
-    found.push_back(r);
+    ContactRecord* r = FindContact(a->serial, b->serial, trigger, i);
+    if (r && r->seenStep == contactStep) continue;  // of two manifolds of one pair, the first counts
+    if (!r) {
+      r = &entering.emplace_back();
+      r->a = a->serial;
+      r->b = b->serial;
+      r->trigger = trigger;
+      r->firstStep = contactStep;
+    }
+    r->seenStep = contactStep;
+    r->manifold = i;
+    r->slotA = a;
+    r->slotB = b;
+    r->point = FromBt(point.getPositionWorldOnB());
+    r->normal = normal;
+    r->colliderA = a->collider;
+    r->colliderB = b->collider;
+    r->bodyA = a->body ? a->body->rb : nullptr;
+    r->bodyB = b->body ? b->body->rb : nullptr;
+    r->relativeVelocity = BodyVelocity(*a) - BodyVelocity(*b);
   }
-  return SortedPairs(found);
+  if (entering.empty()) return;
+  // Manifolds come in no useful order: new pairs are sorted (the first of a pair kept) and merged in.
+  std::stable_sort(entering.begin(), entering.end());
+  entering.erase(std::unique(entering.begin(), entering.end(),
+                             [](const ContactRecord& x, const ContactRecord& y) { return x.SamePair(y); }),
+                 entering.end());
+  std::vector<ContactRecord> merged;
+  merged.reserve(contacts.size() + entering.size());
+  std::merge(std::make_move_iterator(contacts.begin()), std::make_move_iterator(contacts.end()),
+             std::make_move_iterator(entering.begin()), std::make_move_iterator(entering.end()),
+             std::back_inserter(merged));
+  contacts = std::move(merged);
+}
+
+ContactRecord* BulletPhysicsWorld::Impl::FindContact(uint64_t a, uint64_t b, bool trigger, int manifold) {
+  ContactRecord key;
+  key.a = a;
+  key.b = b;
+  key.trigger = trigger;
+  const size_t m = static_cast<size_t>(manifold);
+  if (m < recordOfManifold.size() && recordOfManifold[m] < contacts.size() &&
+      contacts[recordOfManifold[m]].SamePair(key))
+    return &contacts[recordOfManifold[m]];
+  auto it = std::lower_bound(contacts.begin(), contacts.end(), key);
+  return it != contacts.end() && it->SamePair(key) ? &*it : nullptr;
+}
+
+bool BulletPhysicsWorld::Impl::ListensAsFound(ColliderSlot& slot) const {
+  if (slot.listensStep != contactStep) {
+    slot.listensStep = contactStep;
+    slot.listens = HasContactCallbacks(slot.collider->gameObject()) ||
+                   (slot.body && HasContactCallbacks(slot.body->rb->gameObject()));
+  }
+  return slot.listens;
 }
 
 void BulletPhysicsWorld::Impl::DispatchContacts() {
-  std::vector<ContactRecord> now = CollectContacts();
-  std::vector<ContactRecord> before = std::move(contacts);
-  contacts = now;
+  // Callbacks cannot add records, and a collider that leaves meanwhile only marks its records
+  // dropped, so the list holds still while it is gone through.
   dispatching = true;
-  removedWhileDispatching.clear();
-  size_t i = 0, j = 0;
   bool told = false;
-  while (i < before.size() || j < now.size()) {
-    ContactPhase phase;
-    const ContactRecord* r;
-    if (j == now.size() || (i < before.size() && before[i] < now[j])) {
-      phase = ContactPhase::Exit;
-      r = &before[i++];
-    } else if (i < before.size() && before[i].SamePair(now[j])) {
-      phase = ContactPhase::Stay;
-      r = &now[j++];
-      ++i;
-    } else {
-      phase = ContactPhase::Enter;
-      r = &now[j++];
-    }
-    if (!StillRegistered(*r)) continue;
+  for (ContactRecord& r : contacts) {
+    const ContactPhase phase = r.seenStep != contactStep    ? ContactPhase::Exit
+                               : r.firstStep == contactStep ? ContactPhase::Enter
+                                                            : ContactPhase::Stay;
     // Most contacts (feet on the floor) reach no callback at all. Until a callback has run, the world
-    // is as it was when the contacts were found; an ended contact was found a step ago.
-    bool asFound = !told && phase != ContactPhase::Exit;
-    if (asFound ? !r->listened : !SideListens(r->colliderA, r->bodyA) && !SideListens(r->colliderB, r->bodyB))
+    // is as it was when the contacts were found, so the slots' answers of this step hold and no
+    // handle need be resolved first; an ended contact was found a step ago, so it asks as things are.
+    if (!told && phase != ContactPhase::Exit) {
+      if ((!ListensAsFound(*r.slotA) && !ListensAsFound(*r.slotB)) || !StillRegistered(r)) continue;
+    } else if (!StillRegistered(r) ||
+               (!SideListens(r.colliderA, r.bodyA) && !SideListens(r.colliderB, r.bodyB))) {
       continue;
+    }
     told = true;
-    TellSide(r->colliderA, r->bodyA, r->colliderB, r->bodyB, phase, *r, false);
-    if (!StillRegistered(*r)) continue;
-    TellSide(r->colliderB, r->bodyB, r->colliderA, r->bodyA, phase, *r, true);
+    TellSide(r.colliderA, r.bodyA, r.colliderB, r.bodyB, phase, r, false);
+    if (!StillRegistered(r)) continue;
+    TellSide(r.colliderB, r.bodyB, r.colliderA, r.bodyA, phase, r, true);
   }
   dispatching = false;
+  std::erase_if(contacts, [this](const ContactRecord& r) { return r.dropped || r.seenStep != contactStep; });
+  recordOfManifold.assign(static_cast<size_t>(dispatcher.getNumManifolds()), contacts.size());
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    const size_t m = static_cast<size_t>(contacts[i].manifold);
+    if (m < recordOfManifold.size()) recordOfManifold[m] = i;
+  }
 }
 
-bool BulletPhysicsWorld::Impl::StillRegistered(const ContactRecord& r) const {
-  for (uint64_t gone : removedWhileDispatching)
-    if (gone == r.a || gone == r.b) return false;
-  return r.colliderA && r.colliderB;
+bool BulletPhysicsWorld::Impl::StillRegistered(const ContactRecord& r) {
+  return !r.dropped && r.colliderA && r.colliderB;
 }
 
 void BulletPhysicsWorld::Impl::ForgetContacts(uint64_t serial) {
-  std::erase_if(contacts, [serial](const ContactRecord& r) { return r.a == serial || r.b == serial; });
+  auto involved = [serial](const ContactRecord& r) { return r.a == serial || r.b == serial; };
+  if (!dispatching) {
+    std::erase_if(contacts, involved);
+    return;
+  }
+  for (ContactRecord& r : contacts)
+    if (involved(r)) r.dropped = true;
 }
 
 }  // namespace engine

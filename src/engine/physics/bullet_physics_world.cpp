@@ -85,7 +85,6 @@ void BulletPhysicsWorld::RemoveCollider(Collider& collider) {
   ColliderSlot* slot = it->second;
   impl_->Detach(*slot);
   impl_->ForgetContacts(slot->serial);
-  if (impl_->dispatching) impl_->removedWhileDispatching.push_back(slot->serial);
   impl_->colliderIndex.erase(it);
   auto at = std::find_if(impl_->colliders.begin(), impl_->colliders.end(),
                          [slot](const auto& c) { return c.get() == slot; });
@@ -126,6 +125,7 @@ void BulletPhysicsWorld::Step(float dt) {
   for (auto& b : impl_->bodies) impl_->ApplyPending(*b);
   impl_->dynamics.stepSimulation(dt, 0);
   impl_->SyncOut();
+  impl_->UpdateContacts();
   impl_->DispatchContacts();
 }
 
@@ -213,8 +213,10 @@ void BulletPhysicsWorld::Impl::Rebind() {
       wants[i].primary = true;
     }
   }
+  bodiesCarryColliders = false;
   for (size_t i = 0; i < colliders.size(); ++i) {
     ColliderSlot& c = *colliders[i];
+    bodiesCarryColliders |= wants[i].body && !wants[i].primary;
     bool bound = c.primary ? c.body && c.body->primary == &c : c.own != nullptr;
     if (bound && c.body == wants[i].body && c.primary == wants[i].primary) continue;
     Detach(c);

@@ -138,6 +138,7 @@ bool BulletPhysicsWorld::Impl::SyncShape(ColliderSlot& c) {
   c.shape = shape;
   c.scale = scale;
   c.offset = btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(shape.center, scale)));
+  c.inverseOffset = c.offset.inverse();
   if (c.primary && c.body) {
     BodySlot& b = *c.body;
     if (b.inWorld) dynamics.removeRigidBody(b.bt.get());
@@ -264,19 +265,27 @@ void BulletPhysicsWorld::Impl::ApplyPending(BodySlot& b) {
 }
 
 void BulletPhysicsWorld::Impl::SyncOut() {
+  // Until these writes, no transform has moved since the step's sync.
+  const bool untouched = Transform::latestStamp() == syncedPoseStamp;
   for (auto& slot : bodies) {
     BodySlot& b = *slot;
     btRigidBody& bt = *b.bt;
     b.rb->StoreSimulatedVelocity(FromBt(bt.getLinearVelocity()), FromBt(bt.getAngularVelocity()));
     if (b.kinematic || !b.inWorld) continue;
     btTransform t =
-        bt.getWorldTransform() * (b.primary ? b.primary->offset.inverse() : btTransform::getIdentity());
+        bt.getWorldTransform() * (b.primary ? b.primary->inverseOffset : btTransform::getIdentity());
     Transform& transform = b.rb->transform();
     transform.SetPosition(FromBt(t.getOrigin()));
     if (!b.rb->freezeRotation()) transform.SetRotation(FromBt(t.getRotation()));
     b.lastPose = bullet::ObjectPose(b.rb->gameObject());
     b.syncedStamp = Transform::latestStamp();  // the pose just written is the one Bullet holds
   }
+  // Then the only moves are those written here, which Bullet holds already, unless they carry along
+  // a body's further colliders or a body on a child object: the next sync need not look for moves.
+  if (!untouched || bodiesCarryColliders) return;
+  for (const auto& b : bodies)
+    if (b->rb->transform().parent() && b->rb->transform().poseStamp() > b->syncedStamp) return;
+  syncedPoseStamp = Transform::latestStamp();
 }
 
 }  // namespace engine

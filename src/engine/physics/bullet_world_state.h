@@ -35,10 +35,13 @@ struct ColliderSlot {
   bool inWorld = false;  // own object added to the Bullet world
   int layer = 0;
   bool trigger = false;
-  btTransform offset = btTransform::getIdentity();  // centre offset in object space
-  Pose lastPose;                                    // object pose when the own object was last placed
+  btTransform offset = btTransform::getIdentity();         // centre offset in object space
+  btTransform inverseOffset = btTransform::getIdentity();  // for writing a body's pose back
+  Pose lastPose;                                           // object pose when the own object was last placed
   bool placed = false;
   uint64_t syncedStamp = 0;  // transform stamp when the own object was last placed
+  uint64_t listensStep = 0;  // the contact step that last asked whether its side listens
+  bool listens = false;      // the answer then
 
   btCollisionObject* object() const;
   // Part of a dynamic (not kinematic) body.
@@ -65,16 +68,22 @@ struct BodySlot {
   Vector3 preStepVelocity;
 };
 
-// A touching pair of colliders, a ordered before b.
+// A touching pair of colliders, a ordered before b. A record lives from the step that finds the
+// pair touching to the step that first finds it apart, and is brought up to date in place meanwhile.
 struct ContactRecord {
   uint64_t a = 0, b = 0;
   bool trigger = false;
+  ColliderSlot* slotA = nullptr;  // the driver's slots of the pair, valid while the record is kept
+  ColliderSlot* slotB = nullptr;
   Handle<Collider> colliderA, colliderB;
   Handle<Rigidbody> bodyA, bodyB;
   Vector3 point;
   Vector3 normal;            // from b towards a
   Vector3 relativeVelocity;  // a's body velocity minus b's
-  bool listened = false;     // a component of either side had a contact callback when it was found
+  uint64_t firstStep = 0;    // the contact step that found the pair touching first
+  uint64_t seenStep = 0;     // the latest contact step that found it touching
+  int manifold = 0;          // where its manifold stood among Bullet's then
+  bool dropped = false;      // a collider of the pair left the world while contacts were being told
   bool operator<(const ContactRecord& o) const {
     if (a != o.a) return a < o.a;
     if (b != o.b) return b < o.b;
@@ -122,14 +131,19 @@ struct BulletPhysicsWorld::Impl {
   std::unordered_map<const Collider*, bullet::ColliderSlot*> colliderIndex;
   std::vector<std::unique_ptr<bullet::BodySlot>> bodies;  // join order
   std::unordered_map<const Rigidbody*, bullet::BodySlot*> bodyIndex;
-  std::vector<bullet::ContactRecord> contacts;  // touching after the last step, sorted
-  std::vector<uint64_t> removedWhileDispatching;
+  std::vector<bullet::ContactRecord> contacts;  // in pair order: touching at the last step, or ended by it
+  std::vector<bullet::ContactRecord> entering;  // pairs found touching first, while contacts are found
+  std::vector<size_t> recordOfManifold;         // per manifold of the last step, where its record stands now
+  uint64_t contactStep = 0;                     // counts the steps whose contacts were found
   bool dispatching = false;
   uint64_t nextSerial = 1;
   uint64_t matrixVersion = 0;
   Vector3 gravity;
   bool bindingsDirty = false;
-  uint64_t syncedPoseStamp = 0;  // latest transform stamp when the last sync began
+  bool bodiesCarryColliders = false;  // some body has colliders besides its own shape
+  // Latest transform stamp when the last sync began, or when a step wrote back the poses Bullet
+  // holds and nothing else had moved.
+  uint64_t syncedPoseStamp = 0;
 
   // Membership (bullet_physics_world.cpp).
   void Detach(bullet::ColliderSlot& c);
@@ -162,10 +176,19 @@ struct BulletPhysicsWorld::Impl {
   void SyncOut();
 
   // Contacts (bullet_contacts.cpp).
-  std::vector<bullet::ContactRecord> CollectContacts();
+  // Brings the records up to date with Bullet's manifolds after a step, new pairs in their place.
+  void UpdateContacts();
+  // The record of that pair, or nullptr; looks first where the record of the manifold at that
+  // index stood last step (manifolds keep their places while the pairs stay).
+  bullet::ContactRecord* FindContact(uint64_t a, uint64_t b, bool trigger, int manifold);
   void DispatchContacts();
+  // Drops the collider's contacts without exit callbacks.
   void ForgetContacts(uint64_t serial);
-  bool StillRegistered(const bullet::ContactRecord& r) const;
+  // Whether the slot's object or its body's object has a contact callback, asked once per step:
+  // valid only until the first callback of the step has run.
+  bool ListensAsFound(bullet::ColliderSlot& slot) const;
+  // Neither collider of the pair has left the world.
+  static bool StillRegistered(const bullet::ContactRecord& r);
 };
 
 }  // namespace engine

@@ -151,6 +151,43 @@ TEST(Contacts, DisabledColliderLeavesSilentlyAndRejoinsWithAFreshEnter) {
   EXPECT_THAT(Folded(journal), ElementsAre("ball.CollisionEnter:floor", "ball.CollisionStay:floor"));
 }
 
+TEST(Contacts, ListenerAddedWhileTouchingHearsStayThenExit) {
+  PhysicsScene s;
+  std::vector<std::string> journal;
+  s.Floor();
+  Rigidbody* ball = s.Ball("ball", {0, 0.5f, 0});
+  s.Steps(5);
+  ball->gameObject().AddComponent<ContactJournal>(&journal, "ball");
+  s.Steps(2);
+  EXPECT_THAT(journal, ElementsAre("ball.CollisionStay:floor", "ball.CollisionStay:floor"))
+      << "the contact began before anyone listened";
+  journal.clear();
+  ball->transform().SetPosition({0, 5, 0});
+  s.Steps(1);
+  EXPECT_THAT(journal, ElementsAre("ball.CollisionExit:floor"));
+}
+
+// Switches off the collider of whatever enters its trigger.
+class SwitchOff : public engine::Component {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override { other.SetEnabled(false); }
+};
+
+TEST(Contacts, ColliderSwitchedOffByAnEarlierCallbackHearsNothingMore) {
+  PhysicsScene s;
+  std::vector<std::string> journal;
+  engine::BoxCollider* zone = s.Box("zone", {0, 0.5f, 0}, {4, 4, 4});
+  zone->isTrigger = true;
+  zone->gameObject().AddComponent<SwitchOff>();
+  s.Floor();
+  Rigidbody* ball = s.Ball("ball", {0, 0.5f, 0});
+  ball->gameObject().AddComponent<ContactJournal>(&journal, "ball");
+  s.Steps(3);
+  EXPECT_FALSE(ball->GetComponent<engine::SphereCollider>()->enabled());
+  EXPECT_THAT(journal, IsEmpty())
+      << "the zone, made first, is told first; the ball's contacts of that step go";
+}
+
 // Destroys whatever enters its trigger, as a kill box does.
 class KillBox : public engine::Component {
  public:

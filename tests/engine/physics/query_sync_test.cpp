@@ -158,4 +158,17 @@ TEST(QueriesBetweenSteps, SeeWhereTheStepMovedTheBodies) {
   EXPECT_THAT(At({5, 0, 0}), IsEmpty());
 }
 
+TEST(QueriesBetweenSteps, SeeABodyOnAChildObjectWhereItsMovingParentCarriedIt) {
+  MovingScene s;
+  engine::BoxCollider* rider = s.Box("rider", {6, 0, 0}, {0.5f, 0.5f, 0.5f});
+  rider->gameObject().AddComponent<engine::Rigidbody>()->isKinematic = true;
+  rider->transform().SetParent(&s.ball->transform());
+  s.ball->SetVelocity({0, 0, 50});
+  s.Steps(2);  // a step moves it further than the queries reach
+  Vector3 at = rider->transform().position();
+  EXPECT_NEAR(at.z, 2.0f, 0.05f);
+  EXPECT_THAT(At(at), ElementsAre("rider"));
+  EXPECT_THAT(At({6, 0, 0}), IsEmpty());
+}
+
 }  // namespace
