@@ -2,6 +2,7 @@
 // the longest words of German, Russian or Thai never spill out of a button or a label.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/i18n/translations.h"
 #include "engine/render/egl_offscreen_surface.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "playtest/playtest_runner.h"
@@ -53,6 +55,18 @@ void StepThroughLanguages(engine::World& world, int64_t frame, int64_t first, Sc
   }
 }
 
+// Each language's drawing of screen showed its texts, with every glyph, inside their rectangles.
+void ExpectEveryTextFits(const Screen& screen, int64_t languageCount) {
+  ASSERT_EQ(screen.drawn.size(), static_cast<size_t>(languageCount)) << screen.name;
+  for (size_t i = 0; i < screen.drawn.size(); ++i) {
+    const app_testing::DrawnTexts& drawn = screen.drawn[i];
+    const std::string where = std::string(screen.name) + " in " + screen.languages[i];
+    EXPECT_GE(drawn.lines, 3) << where;
+    EXPECT_EQ(drawn.missingGlyphs, 0) << where;
+    for (const std::string& overflow : drawn.overflowing) ADD_FAILURE() << where << ": " << overflow;
+  }
+}
+
 TEST(EveryLanguageFits, TheFirstRunScreensAndChapterSelect) {
   std::string error;
   if (!engine::EglOffscreenSurface::Open(&error))
@@ -77,16 +91,47 @@ TEST(EveryLanguageFits, TheFirstRunScreensAndChapterSelect) {
   };
   app::LoopStats stats;
   ASSERT_TRUE(runner.Run(stats, &error)) << error;
-  for (const Screen* screen : {&heroPick, &chapters}) {
-    ASSERT_EQ(screen->drawn.size(), static_cast<size_t>(languageCount)) << screen->name;
-    for (size_t i = 0; i < screen->drawn.size(); ++i) {
-      const app_testing::DrawnTexts& drawn = screen->drawn[i];
-      const std::string where = std::string(screen->name) + " in " + screen->languages[i];
-      EXPECT_GE(drawn.lines, 3) << where;
-      EXPECT_EQ(drawn.missingGlyphs, 0) << where;
-      for (const std::string& overflow : drawn.overflowing) ADD_FAILURE() << where << ": " << overflow;
+  for (const Screen* screen : {&heroPick, &chapters}) ExpectEveryTextFits(*screen, languageCount);
+}
+
+// A screen opened the way the game opens it, then shown in every language.
+struct Opened {
+  Screen screen;
+  std::function<void()> open;
+};
+
+void OpenOver(const char* scene) { engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Additive); }
+
+// The garage as a level's exit brings it in, and the screens it opens over itself (the store, the
+// daily login, the mystery box and the reward screen they lead to) and the settings over the menu.
+TEST(EveryLanguageFits, TheGarageAndTheScreensOverIt) {
+  std::string error;
+  if (!engine::EglOffscreenSurface::Open(&error))
+    GTEST_SKIP() << "no EGL surfaceless display here: " << error;
+  std::vector<Opened> screens;
+  screens.push_back({{"the garage", {}, {}}, [] {
+                       if (SceneLoader* loader = SceneLoader::instance.Get())
+                         loader->LoadScene("BG", "Garage", SceneLoader::ALLLoadSceneMode::ADDITIVE);
+                     }});
+  for (const char* scene : {"Store", "DailyLogin", "MysteryBox", "Reward", "Settings"})
+    screens.push_back({{scene, {}, {}}, [scene] { OpenOver(scene); }});
+  const int64_t languageCount = 16;
+  const int64_t perScreen = kFramesPerLanguage * languageCount + 20;
+  app::CommandLine cl;
+  cl.frames = static_cast<int>(kFirstLanguageFrame + perScreen * static_cast<int64_t>(screens.size()) + 2);
+  playtest::PlaytestRunner runner(cl);
+  runner.beforeFrame = [&](engine::World& world, int64_t frame) {
+    if (frame == 200 && world.FindObjectOfType<SelectLanguage>())
+      app_testing::ClickWithMouse(world, *engine::GameObject::Find("ExitButton")->GetComponent<engine::Button>());
+    for (size_t i = 0; i < screens.size(); ++i) {
+      const int64_t from = kFirstLanguageFrame + perScreen * static_cast<int64_t>(i);
+      if (frame == from) screens[i].open();
+      StepThroughLanguages(world, frame, from + 20, screens[i].screen);
     }
-  }
+  };
+  app::LoopStats stats;
+  ASSERT_TRUE(runner.Run(stats, &error)) << error;
+  for (const Opened& opened : screens) ExpectEveryTextFits(opened.screen, languageCount);
 }
 
 }  // namespace
