@@ -6,7 +6,6 @@
 #include "playtest/boss_bomber_tactics.h"
 #include "playtest/boss_katana_tactics.h"
 #include "playtest/close_in_aim.h"
-#include "playtest/first_aid_tactics.h"
 #include "playtest/screen_buttons.h"
 
 namespace playtest {
@@ -101,7 +100,7 @@ void ScriptedPlayer::Choose(const PlayerView& view, PlayerMoves& moves) {
   if (GuardAgainst(view, moves)) return;
   if (turnedToBlock_) return Block(moves);
   if (Blocking(moves)) return;
-  if (FetchFirstAid(view, moves)) return;
+  if (firstAid_.Fetch(view, moves)) return;
   if (const engine::Vector3* pickUp = NearPickUp(view)) return FetchWeapon(view, *pickUp, moves);
   const SeenEnemy* foe = Nearest(view);
   if (!foe) {
