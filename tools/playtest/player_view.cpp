@@ -11,6 +11,7 @@
 #include "combat/enemies/enemy_actions.h"
 #include "combat/units/health_system.h"
 #include "combat/hero/player_combat.h"
+#include "combat/pickups/health_pickup.h"
 #include "combat/units/unit_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/clock.h"
@@ -47,6 +48,8 @@ void LookAtHero(const engine::GameObject& hero, PlayerView& view) {
     view.heroFacesRight = combat->currentDirection == DIRECTION::Right;
     view.heroArmed = combat->currentWeapon != nullptr;
   }
+  if (const auto* health = hero.GetComponent<HealthSystem>(); health && health->MaxHp > 0)
+    view.heroHealth = static_cast<float>(health->CurrentHp) / static_cast<float>(health->MaxHp);
 }
 
 // An attack is seen from its wind-up to its end: the unit may already be walking again meanwhile.
@@ -109,6 +112,8 @@ PlayerView PlayerView::Look() {
       view.pickUps.push_back(object.transform().position());
     return true;
   });
+  for (const HealthPickup* firstAid : engine::World::Current().FindObjectsOfType<HealthPickup>())
+    view.firstAid.push_back(firstAid->transform().position());
   view.bombSpots = BombLandingSpots();
   view.dialogTap = DialogTap();
   return view;

@@ -27,8 +27,10 @@ struct PlayerView {
   bool heroReady = false;                // standing or walking, so a new move can start
   bool heroAirborne = false;             // in a jump
   bool heroArmed = false;                // holds a weapon
+  float heroHealth = 1;                  // the share of its hit points the hero has left, 0..1
   std::vector<SeenEnemy> enemies;        // active, alive objects tagged "Enemy"
   std::vector<engine::Vector3> pickUps;  // active pick-ups lying in the level
+  std::vector<engine::Vector3> firstAid;  // first-aid boxes lying in the level
   std::vector<engine::Vector3> bombSpots;  // where the bomber boss's bombs in the air come down
   // While a story dialog waits for the player: the middle of its tap area, in screen pixels.
   std::optional<engine::Vector2> dialogTap;

@@ -5,6 +5,7 @@
 
 #include "playtest/boss_bomber_tactics.h"
 #include "playtest/boss_katana_tactics.h"
+#include "playtest/close_in_aim.h"
 #include "playtest/screen_buttons.h"
 
 namespace playtest {
@@ -36,7 +37,8 @@ constexpr int kStuckFrames = 15;          // frames without moving before going 
 constexpr int kDetourFrames = 25;         // frames spent stepping aside
 constexpr int kReadFrames = 30;           // frames spent reading a story line before tapping on
 constexpr int kStalemateFrames = 450;     // frames in reach of one foe that never leaves it: the blows miss
-constexpr int kCloseInFrames = 60;        // frames then spent fighting it from right up close
+constexpr int kCloseInFrames = 120;       // frames then spent fighting it from right up close
+constexpr float kNearMiss = 0.4f;         // a foe this much beyond the reach of a blow is about in reach
 
 // The stick push that closes a gap of d (in the axis's own sign), 0 inside the dead band.
 float Push(float d, float deadBand) {
@@ -98,6 +100,7 @@ void ScriptedPlayer::Choose(const PlayerView& view, PlayerMoves& moves) {
   if (GuardAgainst(view, moves)) return;
   if (turnedToBlock_) return Block(moves);
   if (Blocking(moves)) return;
+  if (firstAid_.Fetch(view, moves)) return;
   if (const engine::Vector3* pickUp = NearPickUp(view)) return FetchWeapon(view, *pickUp, moves);
   const SeenEnemy* foe = Nearest(view);
   if (!foe) {
@@ -106,18 +109,25 @@ void ScriptedPlayer::Choose(const PlayerView& view, PlayerMoves& moves) {
   }
   if (JumpKick(view, moves)) return;
   if (freshAttack && StartBlock(view, *attacker, moves)) return;
-  // A foe that stays in reach for long is one the blows do not reach after all (a held weapon's
-  // swing is shorter than the fists'): fight it from closer for a while.
+  // A foe that stays about the reach of a blow for long is one the blows do not reach after all (a
+  // held weapon's swing is shorter than the fists', a foe may back off just out of reach): fight it
+  // from closer for a while.
   const bool closeIn = frame_ < closeInUntil_;
-  if (Approach(view, foe->position, closeIn ? kCloseReach : kStrikeReach, SideToFight(view, *foe), moves)) {
-    if (++framesInReach_ > kStalemateFrames) {
-      closeInUntil_ = frame_ + kCloseInFrames;
-      framesInReach_ = 0;
-    }
-    Attack(view, moves);
-  } else if (!closeIn) {
+  const bool fromRight = SideToFight(view, *foe);
+  const engine::Vector3 aim = closeIn ? CloseInAim(view, foe->position, fromRight) : foe->position;
+  if (Approach(view, aim, closeIn ? kCloseReach : kStrikeReach, fromRight, moves)) Attack(view, moves);
+  if (closeIn) return;
+  framesInReach_ = AboutReach(view, *foe, fromRight) ? framesInReach_ + 1 : 0;
+  if (framesInReach_ > kStalemateFrames) {
+    closeInUntil_ = frame_ + kCloseInFrames;
     framesInReach_ = 0;
   }
+}
+
+bool ScriptedPlayer::AboutReach(const PlayerView& view, const SeenEnemy& foe, bool fromRight) const {
+  const float ahead = fromRight ? view.hero.x - foe.position.x : foe.position.x - view.hero.x;
+  return ahead > 0 && ahead < kStrikeReach.far + kNearMiss &&
+         std::fabs(foe.position.z - view.hero.z) < kStrikeReach.depth + kNearMiss;
 }
 
 void ScriptedPlayer::GoAround(const PlayerView& view, PlayerMoves& moves) {

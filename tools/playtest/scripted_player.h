@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/vector3.h"
+#include "playtest/first_aid_tactics.h"
 #include "playtest/player_input.h"
 #include "playtest/player_view.h"
 #include "playtest/tutorial_tactics.h"
@@ -16,7 +17,8 @@ namespace playtest {
 // only through the controls (PlayerInput). It walks on towards negative x while no enemy is near; it
 // picks the nearest enemy, lines up in depth, closes in, faces it and attacks in punch and kick
 // chains, jump-kicks now and then, blocks some of the attacks aimed at it, and picks up a weapon
-// lying near (while no enemy presses it) and swings it; down and offered a revive, it clicks the
+// lying near (while no enemy presses it) and swings it; hurt, it walks over to first aid lying near;
+// a foe that stays just about in reach for long it comes at from the side; down and offered a revive, it clicks the
 // revive screen's video button. A story dialog it reads line by line, tapping on after each. It blocks
 // every blow of a boss until the blow has landed, holds its guard up against a boss whose blow opens
 // it to attack (the axe boss with its axe in hand) and backs off from a boss that shows the warning of
@@ -61,6 +63,8 @@ class ScriptedPlayer {
   bool SideToFight(const PlayerView& view, const SeenEnemy& foe) const;
   // The side of foe away from the other enemies near it; the hero's own side when they are even.
   bool FromRightOf(const PlayerView& view, const SeenEnemy& foe) const;
+  // Whether foe stands in reach of a blow from the given side, or just beyond it.
+  bool AboutReach(const PlayerView& view, const SeenEnemy& foe, bool fromRight) const;
   void Attack(const PlayerView& view, PlayerMoves& moves);
   void FetchWeapon(const PlayerView& view, engine::Vector3 pickUp, PlayerMoves& moves);
   const SeenEnemy* Nearest(const PlayerView& view) const;
@@ -69,8 +73,9 @@ class ScriptedPlayer {
 
   engine::SeededRandom random_;
   TutorialTactics tutorial_;
+  FirstAidTactics firstAid_;
   int64_t frame_ = 0;
-  int framesInReach_ = 0;     // frames in a row with the nearest foe in reach of a blow
+  int framesInReach_ = 0;     // frames in a row with the nearest foe about the reach of a blow
   int64_t closeInUntil_ = 0;  // fights from right up close before this frame
   std::vector<std::string> tapped_;  // pressed last frame, let go this frame
   int readFrames_ = 0;                // frames the current story line has been read

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "content/data/enemy_names.h"
+#include "content/data/enemy_names_loader.h"
 #include "engine/core/data_file.h"
 #include "engine/i18n/translations.h"
 
@@ -142,6 +144,17 @@ TEST_F(TermUse, EveryTermTheCodeNamesIsTranslated) {
     if (TermShaped(text) && areas.contains(Area(text)) && !terms.contains(text)) missing.insert(text);
   }
   EXPECT_TRUE(missing.empty()) << "terms the code names that no table translates:" << Listed(missing);
+}
+
+// The enemies' health bars show "names/" + the name each enemy drew from the names file.
+TEST_F(TermUse, EveryEnemyNameIsTranslated) {
+  auto loaded = engine::LoadDataFile(kSource / "data" / content::kEnemyNamesFile, content::ReadEnemyNames);
+  ASSERT_TRUE(loaded.ok()) << loaded.errors.front();
+  Texts missing;
+  for (const std::string& name : *loaded.value) {
+    if (!terms.contains("names/" + name)) missing.insert("names/" + name);
+  }
+  EXPECT_TRUE(missing.empty()) << "enemy names no table translates:" << Listed(missing);
 }
 
 }  // namespace
