@@ -147,6 +147,8 @@ void GlInterfacePass::Draw(const DrawList2D& list, int screenWidth, int screenHe
   GLuint batchTexture = 0;
   const DrawQuad2D* batchClip = nullptr;
   for (const DrawQuad2D& q : list.quads) {
+    // With no opacity a quad blends to exactly the pixels under it (screen-wide invisible panels).
+    if (q.color.a <= 0) continue;
     GLuint texture = white_;
     bool flip = false;
     if (q.renderTexture) {

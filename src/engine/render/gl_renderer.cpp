@@ -115,13 +115,18 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Draw(const RenderFrame& frame, const DrawList2D& interface) {
   State& s = *state_;
   s.ReleaseDroppedTextures();
+  // Cameras with a texture go first: each switch of frame buffer ends a batch of the software
+  // rasteriser's work, so the frame's own clear and views then stay in one batch.
+  for (const CameraView& view : frame.views)
+    if (view.target) s.DrawView(view, frame.lighting);
   s.frame.Resize(Screen::resolutionWidth(), Screen::resolutionHeight());
   glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
   glViewport(0, 0, s.frame.width, s.frame.height);
   // What no camera covers is black.
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const CameraView& view : frame.views) s.DrawView(view, frame.lighting);
+  for (const CameraView& view : frame.views)
+    if (!view.target) s.DrawView(view, frame.lighting);
 
   glBindFramebuffer(GL_FRAMEBUFFER, s.frame.fbo);
   glViewport(0, 0, s.frame.width, s.frame.height);

@@ -193,6 +193,34 @@ TEST_F(GlRendererTest, DrawsAStageWithItsLitFloorFiguresAndPortrait) {
   EXPECT_LT(headInPortrait.b, headInPortrait.r + 0.05f) << "the picture is upright";
 }
 
+TEST_F(GlRendererTest, AQuadWithNoOpacityLeavesEveryPixelAsItWas) {
+  const std::shared_ptr<engine::RenderTexture> portrait = BuildStage();
+  t_.Step(20);
+  const DrawList2D interface = StageInterface(*portrait);
+  const Image plain = Draw(interface);
+  auto veiled = [&](float alpha) {
+    DrawList2D list = interface;
+    AddQuad(list, {0, 0, 1280, 720}, {1, 1, 1, alpha});
+    return Draw(list).rgba;
+  };
+  EXPECT_EQ(veiled(0), plain.rgba) << "an invisible screen-wide panel";
+  EXPECT_NE(veiled(0.05f), plain.rgba) << "a faint veil still shows";
+}
+
+TEST_F(GlRendererTest, ACameraWithATextureIsShownTheSameWhetherItDrawsBeforeOrAfterTheMainCamera) {
+  const std::shared_ptr<engine::RenderTexture> portrait = BuildStage();
+  t_.Step(20);
+  const DrawList2D interface = StageInterface(*portrait);
+  engine::Camera* portraitCamera = engine::GameObject::Find("Portrait Camera")->GetComponent<engine::Camera>();
+  portraitCamera->depth = -1;
+  const Image before = Draw(interface);
+  portraitCamera->depth = 1;
+  const Image after = Draw(interface);
+  EXPECT_EQ(after.rgba, before.rgba);
+  const Color backdrop = PixelAt(after, {24, 720 - 16.0f, 0});
+  EXPECT_LT(ColorDistance(backdrop, {0.85f, 0.8f, 0.62f}), 0.03f) << "the portrait is in the frame";
+}
+
 TEST_F(GlRendererTest, SelfLitSurfacesShineBrighterThanLitOnes) {
   engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->tag = engine::Camera::kMainCameraTag;
