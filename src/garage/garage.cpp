@@ -470,7 +470,7 @@ void Garage::MakePortrait(HeroButton& card, const ModelData& model) {
   eye->transform().LookAt(at + engine::Vector3{0, 1.4f, 0});
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->fieldOfView = 30;
-  camera->backgroundColor = {0.85f, 0.9f, 0.95f, 1};
+  camera->backgroundColor = kPortraitBackdrop;
   camera->targetTexture = engine::RenderTexture::Create(kPortraitPixels, kPortraitPixels);
   view->texture = camera->targetTexture;
   eye->AddComponent<PortraitShot>();
