@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -12,12 +13,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/render/egl_offscreen_surface.h"
+#include "engine/net/scripted_http_client.h"
 #include "engine/render/png_file.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/settings.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "garage/garage.h"
 #include "garage/hero_button.h"
+#include "screens/daily_login/ui_daily_login_handler.h"
+#include "screens/daily_login/ui_some_day_object.h"
 #include "support/temp_folder.h"
+#include "support/time_server.h"
 
 namespace {
 
@@ -154,6 +161,45 @@ TEST(GarageShots, EveryHeroCardShowsItsHeroInItsCostumeColours) {
       EXPECT_GT(worn.share(), 0.05f) << card.name << ": its hero is in it, in its costume";
     }
   }
+}
+
+// A streak of seven claimed days, and the next day's launch over the garage drawn offscreen: the
+// strip has moved along, and the eighth day on offer lies whole inside it, on the screen.
+TEST(DailyLoginShots, TheEighthDayOnOfferIsInView) {
+  std::string error;
+  if (!engine::EglOffscreenSurface::Open(&error)) GTEST_SKIP() << "no EGL surfaceless display here: " << error;
+  DrawnGame game("daily_login");
+  ASSERT_TRUE(game.Start(&error)) << error;
+  game.Run(200);  // the start-up
+  DrawnGame::Resize(1280, 720);
+  engine::SettingsStore& save = engine::Settings();
+  save.SetInt("CurrentRewardIndex", 6);
+  save.SetInt("currentBoxCount", 7);
+  save.SetString("lastSavedDateTime", "2026-03-11T00:00:00Z");
+  const auto answerTime = [&game] {
+    using namespace std::chrono;
+    static_cast<engine::ScriptedHttpClient*>(game.world().Service<engine::HttpClient>())
+        ->QueueAnswer(engine::ScriptedHttpClient::Answer(
+            200, {{"date", testing_support::HttpDate(sys_days{year{2026} / 3 / 11} + hours{8})}}));
+  };
+  answerTime();  // the mystery box badge's request
+  SceneLoader::instance->LoadScene("BG", "Garage", SceneLoader::ALLLoadSceneMode::ADDITIVE);
+  game.Run(60);
+  answerTime();
+  engine::SceneManager::LoadScene("DailyLogin", engine::LoadSceneMode::Additive);
+  game.Run(60);
+  const auto* screen = game.world().FindObjectOfType<UIDailyLoginHandler>();
+  ASSERT_TRUE(screen);
+  game.Shot("daily_login_day8_1280x720");
+  const engine::UiSystem& ui = *engine::UiSystem::Current();
+  const engine::Rect strip =
+      ui.ScreenRect(*screen->scrollRectContainer->transform().parent()->gameObject().GetComponent<engine::RectTransform>());
+  const engine::Rect today = ui.ScreenRect(*screen->someDayObjectList[7]->GetComponent<engine::RectTransform>());
+  EXPECT_TRUE(screen->someDayObjectList[7]->highlight->activeInHierarchy()) << "the eighth day is on offer";
+  EXPECT_GE(today.x, strip.x);
+  EXPECT_LE(today.xMax(), strip.xMax());
+  EXPECT_GE(strip.x, 0);
+  EXPECT_LE(strip.xMax(), 1280);
 }
 
 }  // namespace

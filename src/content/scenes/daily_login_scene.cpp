@@ -27,7 +27,8 @@ constexpr Color kTile{0.24f, 0.27f, 0.38f, 1};
 // Seven tiles fill the strip; the move past the seventh day is five tiles, so the tiles land where others stood.
 constexpr float kTileSpacing = -UIDailyLoginHandler::kLaterDaysX / 5;
 constexpr engine::Vector2 kTileSize{196, 300};
-constexpr engine::Vector2 kStripSize{1640, 320};
+// Exactly seven tiles wide, with room for the highlight's frame: no neighbour peeks in at either end.
+constexpr engine::Vector2 kStripSize{6 * kTileSpacing + kTileSize.x + 16, 320};
 
 engine::UiImage* PictureIn(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
   return MakePicture(name, parent, "coin", Color::white(), at, size)->GetComponent<engine::UiImage>();
