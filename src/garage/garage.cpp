@@ -466,11 +466,12 @@ void Garage::MakePortrait(HeroButton& card, const ModelData& model) {
   if (!hero) return;
   portraitHeroes.push_back(hero);
   engine::GameObject* eye = engine::GameObject::Create(kPortraitCamera, hero);
-  eye->transform().SetPosition(at + engine::Vector3{-1.6f, 1.55f, 0});
-  eye->transform().LookAt(at + engine::Vector3{0, 1.4f, 0});
+  // Head and shoulders, with room above the hair.
+  eye->transform().SetPosition(at + engine::Vector3{-1.6f, 1.52f, 0});
+  eye->transform().LookAt(at + engine::Vector3{0, 1.45f, 0});
   auto* camera = eye->AddComponent<engine::Camera>();
-  camera->fieldOfView = 30;
-  camera->backgroundColor = {0.85f, 0.9f, 0.95f, 1};
+  camera->fieldOfView = 32;
+  camera->backgroundColor = kPortraitBackdrop;
   camera->targetTexture = engine::RenderTexture::Create(kPortraitPixels, kPortraitPixels);
   view->texture = camera->targetTexture;
   eye->AddComponent<PortraitShot>();

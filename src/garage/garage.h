@@ -41,6 +41,7 @@ class Garage : public engine::Component {
   static constexpr float kPortraitSpacing = 6;  // between the portraits' heroes, in world units
   static constexpr int kPortraitPixels = 160;
   static constexpr const char* kPortraitCamera = "PortraitCamera";  // child of a portrait's hero
+  static constexpr engine::Color kPortraitBackdrop{0.85f, 0.9f, 0.95f, 1};
 
   // Shown hero.
   engine::Handle<engine::GameObject> spanwPoint;

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -23,8 +24,11 @@ namespace {
 using engine::Color;
 constexpr Color kGold{1, 0.85f, 0.2f, 1};
 constexpr Color kTile{0.24f, 0.27f, 0.38f, 1};
-constexpr float kTileSpacing = 232;
-constexpr engine::Vector2 kTileSize{214, 300};
+// Seven tiles fill the strip; the move past the seventh day is five tiles, so the tiles land where others stood.
+constexpr float kTileSpacing = -UIDailyLoginHandler::kLaterDaysX / 5;
+constexpr engine::Vector2 kTileSize{196, 300};
+// Exactly seven tiles wide, with room for the highlight's frame: no neighbour peeks in at either end.
+constexpr engine::Vector2 kStripSize{6 * kTileSpacing + kTileSize.x + 16, 320};
 
 engine::UiImage* PictureIn(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
   return MakePicture(name, parent, "coin", Color::white(), at, size)->GetComponent<engine::UiImage>();
@@ -39,13 +43,13 @@ UISomeDayObject* MakeDayTile(engine::GameObject* strip, int day) {
   object->body = body;
   engine::GameObject* frame = MakePicture("Highlight", body, "panel/outline", kGold, {}, {kTileSize.x + 14, kTileSize.y + 14});
   object->highlight = frame;
-  object->dayTextElement1 = MakeLabel("DayText", body, "", 34, {0, 118}, {200, 50});
+  object->dayTextElement1 = MakeLabel("DayText", body, "", 34, {0, 118}, {184, 50});
   object->boxImageElement = PictureIn(body, "Picture", {0, 26}, {110, 110});
   object->plusObject = &MakeLabel("Plus", body, "+", 34, {34, -22}, {30, 40})->gameObject();
   object->otherBoxImageElement = PictureIn(body, "OtherPicture", {66, -22}, {62, 62});
-  object->currencyTextElement1 = MakeLabel("Amount", body, "", 38, {0, -68}, {200, 46});
-  object->currencyName1 = MakeLabel("Name", body, "", 26, {0, -100}, {206, 36});
-  object->currencyName22 = MakeLabel("OtherName", body, "", 22, {0, -128}, {206, 30});
+  object->currencyTextElement1 = MakeLabel("Amount", body, "", 38, {0, -68}, {184, 46});
+  object->currencyName1 = MakeLabel("Name", body, "", 26, {0, -100}, {188, 36});
+  object->currencyName22 = MakeLabel("OtherName", body, "", 22, {0, -128}, {188, 30});
   engine::GameObject* tick = MakePicture("Claimed", body, "mark/tick", Color::white(), {66, 64}, {60, 60});
   object->confirmObject = tick;
   tick->SetActive(false);
@@ -111,8 +115,12 @@ void BuildDailyLogin() {
   engine::GameObject* panel = MakePicture("Panel", root, "panel", Color{0.14f, 0.16f, 0.24f, 1}, {}, {1720, 960});
   MakeTermLabel("Title", panel, "dailyLogin/title", 64, {-350, 410}, {900, 90});
   MakeBalances(panel, screen);
-  engine::GameObject* strip = &MakeElement("Strip", panel, {0, 150}, {1640, 320})->gameObject();
-  for (int day = 0; day < DailyLoginDays::kMaxDays; ++day) screen->someDayObjectList.push_back(MakeDayTile(strip, day));
+  engine::GameObject* strip = &MakeElement("Strip", panel, {0, 150}, kStripSize)->gameObject();
+  strip->AddComponent<engine::RectMask2D>();
+  engine::RectTransform* days = MakeElement("Days", strip, {}, kStripSize);
+  screen->scrollRectContainer = days;
+  for (int day = 0; day < DailyLoginDays::kMaxDays; ++day)
+    screen->someDayObjectList.push_back(MakeDayTile(&days->gameObject(), day));
   MakeRewardPanel(panel, screen);
   MakeControls(canvas, panel, screen);
   screen->notificationAdScrollRect = MakeSlideNotice("NoVideoNotice", root, "dailyLogin/noVideo");

@@ -52,6 +52,8 @@ class Camera : public Component {
 
   // Bit of this camera in the last rendered frame (0 when it did not draw in it).
   uint32_t frameBit() const;
+  // Serial of the last collected frame this camera drew in (0 before it first drew; see LastRenderFrameSerial).
+  uint64_t drawnFrameSerial() const { return frameSerial_; }
   // Called by the frame collector.
   void SetFrameBit(uint64_t frameSerial, uint32_t bit) {
     frameSerial_ = frameSerial;

@@ -1,5 +1,6 @@
 #include "screens/daily_login/reward_day_data.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/data_reader.h"
@@ -42,6 +43,6 @@ bool ReadDay(engine::DataReader& r, RewardDayData& day) {
 bool ReadDailyLoginDays(engine::DataReader& reader, DailyLoginDays& strip) {
   if (reader.Array("days", strip.days, ReadDay, engine::Presence::Required) &&
       (strip.days.empty() || strip.days.size() > static_cast<size_t>(DailyLoginDays::kMaxDays)))
-    reader.Error("days", "needs 1 to 7 days");
+    reader.Error("days", "needs 1 to " + std::to_string(DailyLoginDays::kMaxDays) + " days");
   return reader.Finish();
 }

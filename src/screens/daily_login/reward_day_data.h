@@ -21,8 +21,8 @@ struct RewardDayData {
 // The daily-login strip asset "DailyLoginDays": the days of the cycle in order.
 struct DailyLoginDays {
   static constexpr const char* kAssetName = "DailyLoginDays";
-  // The strip shows every day at once, so it holds at most this many.
-  static constexpr int kMaxDays = 7;
+  // The strip shows seven days, then moves once to show the days after the seventh: at most this many.
+  static constexpr int kMaxDays = 12;
   std::vector<RewardDayData> days;
 };
 

@@ -12,8 +12,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_tweens.h"
 #include "garage/rewards/credit.h"
 #include "screens/daily_login/daily_login_texts.h"
 #include "screens/daily_login/reward_handler.h"
@@ -82,6 +84,7 @@ void UIDailyLoginHandler::OnStart(const std::vector<RewardDayData>& days) {
 
 void UIDailyLoginHandler::ShowCurrentReward(int rewardIndex) {
   if (rewardIndex < 0 || rewardIndex >= static_cast<int>(rewardData.size())) return;
+  ScrollStripTo(rewardIndex, engine::Ease::Linear);
   currentRewardIndex = rewardIndex;
   if (engine::LocalizedText* title = rewardTitleElement.Get()) title->SetTerm("dailyLogin/todayReward");
   ShowPanel(rewardIndex);
@@ -107,6 +110,7 @@ void UIDailyLoginHandler::ShowNextReward(int rewardIndex) {
     }
   }
   const int next = rewardIndex == last ? 0 : rewardIndex + 1;
+  ScrollStripTo(next, engine::Ease::OutQuad);
   if (engine::LocalizedText* title = rewardTitleElement.Get()) title->SetTerm("dailyLogin/nextReward");
   ShowPanel(next);
   if (UISomeDayObject* tile = Tile(next)) tile->ToggleOutline(true);
@@ -231,4 +235,13 @@ void UIDailyLoginHandler::SetOfferControls(bool offering) {
   for (const auto* button : {&claimButton, &watchAdButton})
     if (engine::Button* b = button->Get()) b->SetInteractable(offering);
   if (engine::Button* watch = watchAdButton.Get(); watch && !offering) watch->gameObject().SetActive(false);
+}
+
+void UIDailyLoginHandler::ScrollStripTo(int dayIndex, engine::Ease ease) {
+  engine::RectTransform* content = scrollRectContainer.Get();
+  // After the cycle's last day the strip comes back to its start, where day 1 is.
+  const float x = dayIndex >= kDaysInView ? kLaterDaysX : 0;
+  if (!content || content->anchoredPosition.x == x) return;
+  engine::Tweens::Current().Kill(&content->gameObject());
+  engine::UiTweens::AnchoredX(*content, x, kStripMoveSeconds).SetEase(ease);
 }

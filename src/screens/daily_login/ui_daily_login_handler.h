@@ -5,6 +5,7 @@
 #include "core/saves/saved_value.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/tween/tweens.h"
 #include "screens/daily_login/reward_day_data.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ class UIDailyLoginHandler : public engine::Component {
  public:
   // Days of the current cycle already claimed, which is also the index of the next day.
   static constexpr SavedInt currentBoxCount{"currentBoxCount", 0};
+  // The strip shows this many days; from the next one on its content moves to kLaterDaysX.
+  static constexpr int kDaysInView = 7;
+  static constexpr float kLaterDaysX = -1060;
+  static constexpr float kStripMoveSeconds = 1;
 
   engine::Handle<engine::UiText> gemTextElement1, coinTextElement1;
   engine::Handle<engine::LocalizedText> rewardTitleElement;
@@ -37,6 +42,7 @@ class UIDailyLoginHandler : public engine::Component {
   engine::Handle<engine::UiText> timerTextElement;
   engine::Handle<engine::RectTransform> notificationAdScrollRect;
   std::vector<engine::Handle<UISomeDayObject>> someDayObjectList;  // one tile per day, in day order
+  engine::Handle<engine::RectTransform> scrollRectContainer;         // the strip's content, holding the tiles
   engine::Handle<engine::GameObject> mainPanel;                     // the screen shown over the garage
   engine::Handle<RewardHandler> rewardHandler;
   std::vector<RewardDayData> rewardData;
@@ -77,6 +83,8 @@ class UIDailyLoginHandler : public engine::Component {
   void ShowBalances();
   void MarkClaimedBefore(int dayIndex);
   void SetOfferControls(bool offering);
+  // Moves the strip so that the given day and the days after it are in view.
+  void ScrollStripTo(int dayIndex, engine::Ease ease);
 
   bool paid_ = true;  // nothing is on offer until a day is shown
   bool videoAsked_ = false;

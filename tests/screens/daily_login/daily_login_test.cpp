@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "core/online/garage_canvas.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "screens/daily_login/reward_handler.h"
 #include "screens/daily_login/ui_daily_login_handler.h"
@@ -60,6 +63,15 @@ class DailyGame : public OverlayGame {
     return marks;
   }
   std::string Timer() const { return Screen()->timerTextElement->text(); }
+  // Where the strip's content stands, and whether a day's tile lies whole inside the strip.
+  static float StripX() { return Screen()->scrollRectContainer->anchoredPosition.x; }
+  static bool DayInView(int day) {
+    const engine::RectTransform* content = Screen()->scrollRectContainer.Get();
+    const engine::UiSystem& ui = *engine::UiSystem::Current();
+    const engine::Rect strip = ui.ScreenRect(*content->transform().parent()->gameObject().GetComponent<engine::RectTransform>());
+    const engine::Rect tile = ui.ScreenRect(*Screen()->someDayObjectList[static_cast<size_t>(day)]->GetComponent<engine::RectTransform>());
+    return tile.x >= strip.x && tile.xMax() <= strip.xMax();
+  }
 
   int coins = 0, gems = 0;
 };
@@ -108,7 +120,7 @@ TEST(DailyLoginRelaunch, OffersTheDayTheCalendarGives) {
       {"two whole days after the midnight", {2}, "2026-03-13T00:00:00Z", 0, 0},
       {"later on the claim's day", {2}, "2026-03-10T22:00:00Z", -1, 3},
       {"a clock set back two days", {2}, "2026-03-08T10:00:00Z", 0, 0},
-      {"after the last day", {6}, "2026-03-11T08:00:00Z", 0, 7},
+      {"after the last day", {11}, "2026-03-11T08:00:00Z", 0, 12},
       {"a day moved to but not claimed", {3, true}, "2026-03-11T09:00:00Z", 3, 3},
       {"a date saved in another locale's form", {4, false, "3/11/2026 12:00:00 AM"}, "2026-03-11T08:00:00Z", 0, 0},
   };
@@ -124,6 +136,45 @@ TEST(DailyLoginRelaunch, OffersTheDayTheCalendarGives) {
     if (c.offered >= 0) {
       EXPECT_EQ(launch.ClaimedMarks(), c.offered);
     }
+  }
+}
+
+// Past the seventh day the strip moves along so that the day on offer and the days after it are in
+// view; the day after the cycle's last one is day 1 again, and the strip comes back for it.
+TEST(DailyLoginStrip, MovesAlongPastTheSeventhDayAndBackForDayOne) {
+  struct Case {
+    const char* what;
+    int claimed;   // the day index claimed yesterday
+    float x;       // where the strip stands once today's day is offered
+    float nextX;   // once today is claimed and tomorrow shown; NAN when today's boxes open elsewhere
+  };
+  const Case cases[] = {
+      {"the seventh day on offer", 5, 0, NAN},
+      {"the eighth day on offer", 6, UIDailyLoginHandler::kLaterDaysX, UIDailyLoginHandler::kLaterDaysX},
+      {"the last day on offer", 10, UIDailyLoginHandler::kLaterDaysX, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DailyGame launch("2026-03-10T10:00:00Z");
+    launch.Save({c.claimed});
+    launch.OpenDailyLogin("2026-03-11T08:00:00Z");
+    const int today = c.claimed + 1;
+    ASSERT_EQ(launch.Offered(), today);
+    launch.t.StepSeconds(UIDailyLoginHandler::kStripMoveSeconds + 0.1);
+    EXPECT_EQ(DailyGame::StripX(), c.x);
+    const int days = static_cast<int>(DailyGame::Screen()->rewardData.size());
+    const int lastInView = c.x == 0 ? UIDailyLoginHandler::kDaysInView - 1 : days - 1;
+    for (int day = today; day <= lastInView; ++day) EXPECT_TRUE(DailyGame::DayInView(day)) << day;
+    EXPECT_FALSE(DailyGame::DayInView(c.x == 0 ? 7 : 0)) << "the strip shows seven days";
+    if (std::isnan(c.nextX)) continue;
+    ASSERT_TRUE(launch.Click("ClaimButton", 2));
+    launch.t.Step(3);
+    launch.t.StepSeconds(UIDailyLoginHandler::kStripMoveSeconds * 0.9);  // the claimed view lasts 2 s
+    const int tomorrow = today + 1 == days ? 0 : today + 1;
+    ASSERT_TRUE(DailyGame::Screen()->someDayObjectList[static_cast<size_t>(tomorrow)]->highlight->activeInHierarchy());
+    launch.t.StepSeconds(UIDailyLoginHandler::kStripMoveSeconds * 0.2);
+    EXPECT_EQ(DailyGame::StripX(), c.nextX);
+    EXPECT_TRUE(DailyGame::DayInView(tomorrow));
   }
 }
 

@@ -18,12 +18,12 @@ TEST(DailyLoginDays, ReadsOneOrTwoItemsADayAndRefusesWhatTheStripCannotShowOrPay
     std::string days;
     bool ok;
   };
-  std::string eight;
-  for (int i = 0; i < 8; ++i) eight += (i ? "," : "") + Day(kCoins);
+  std::string thirteen;
+  for (int i = 0; i < 13; ++i) thirteen += (i ? "," : "") + Day(kCoins);
   const Case cases[] = {
       {"coins and a box", Day(kCoins + "," + kBox), true},
       {"no day", "", false},
-      {"eight days", eight, false},
+      {"thirteen days, more than the strip can show", thirteen, false},
       {"a day without items", Day(""), false},
       {"three items", Day(kCoins + "," + kBox + "," + kBox), false},
       {"a weapon, which the claim cannot pay",
