@@ -5,6 +5,7 @@
 #include "combat/bosses/boss1_6.h"
 #include "playtest/boss_bomber_tactics.h"
 #include "playtest/boss_katana_tactics.h"
+#include "playtest/boss_machine_gun_tactics.h"
 #include "playtest/boss_ninja_tactics.h"
 #include "playtest/boss_spinning_tactics.h"
 #include "combat/units/direction.h"
@@ -109,6 +110,7 @@ PlayerView PlayerView::Look() {
         object->name.starts_with(kPickUpPrefix))
       view.pickUps.push_back(object->transform().position());
   view.bombSpots = BombLandingSpots();
+  view.machineGun = LookAtMachineGun();
   view.dialogTap = DialogTap();
   return view;
 }

@@ -5,6 +5,7 @@
 
 #include "playtest/boss_bomber_tactics.h"
 #include "playtest/boss_katana_tactics.h"
+#include "playtest/boss_machine_gun_tactics.h"
 #include "playtest/screen_buttons.h"
 
 namespace playtest {
@@ -137,7 +138,7 @@ bool ScriptedPlayer::KeepAway(const PlayerView& view, PlayerMoves& moves) {
   const auto warning = std::find_if(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
     return e.keepAway > 0 && Planar(e.position, view.hero) < e.keepAway;
   });
-  const bool bossFire = DodgeBomberBombs(view, moves);
+  const bool bossFire = DodgeBomberBombs(view, moves) || DodgeMachineGun(view, moves);
   if (warning == view.enemies.end() && !bossFire) return false;
   if (blocking_) moves.releases.push_back("Defend");
   blocking_ = turnedToBlock_ = jumpKick_ = false;
