@@ -138,7 +138,7 @@ bool ScriptedPlayer::KeepAway(const PlayerView& view, PlayerMoves& moves) {
   const auto warning = std::find_if(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
     return e.keepAway > 0 && Planar(e.position, view.hero) < e.keepAway;
   });
-  const bool bossFire = DodgeBomberBombs(view, moves) || DodgeMachineGun(view, moves);
+  const bool bossFire = DodgeBomberBombs(view, moves) || MachineGunTactics::Dodge(view, moves);
   if (warning == view.enemies.end() && !bossFire) return false;
   if (blocking_) moves.releases.push_back("Defend");
   blocking_ = turnedToBlock_ = jumpKick_ = false;
@@ -260,7 +260,7 @@ bool ScriptedPlayer::FromRightOf(const PlayerView& view, const SeenEnemy& foe) c
 
 void ScriptedPlayer::Attack(const PlayerView& view, PlayerMoves& moves) {
   if (!view.heroReady || frame_ < nextPress_) return;
-  if (!view.heroArmed && random_.Value() < kJumpKickChance) {
+  if (!view.heroArmed && MachineGunTactics::JumpKicksPay(view) && random_.Value() < kJumpKickChance) {
     Tap("Jump", moves);
     jumpKick_ = true;
     kickAt_ = frame_ + random_.Range(4, 10);
