@@ -4,6 +4,7 @@
 
 #include "combat/bosses/boss2_9.h"
 #include "combat/bosses/boss_fight.h"
+#include "combat/weapons/weapon.h"
 #include "core/flow/game_manager.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/world.h"
@@ -131,6 +132,32 @@ TEST_F(MachineGunBossTest, ItsLaserKeepsBlowsOffAndTheHeroKnockBackIsDoubledOnce
   EXPECT_FLOAT_EQ(Hero()->KnockbackForce, own) << "given back at its death";
 }
 
+// Struck again and again while it reloads, it keeps its gun in its hands and on the floor drops
+// nothing, as the level spawns it.
+TEST_F(MachineGunBossTest, ItKeepsItsGunWhenStruck) {
+  Boss2_9* boss = Boss();
+  ASSERT_NE(boss, nullptr);
+  EnemyAI& body = *boss->myEnemy;
+  const engine::GameObject* bone = body.weaponBone.Get();
+  ASSERT_NE(bone, nullptr);
+  const int parts = bone->transform().childCount();
+  ASSERT_GT(parts, 0) << "the gun is drawn under its weapon bone";
+  HoldHeroAt(*boss, 6, 3.5f);
+  t.StepSeconds(2 * Boss2_9::kSweepSteps * Boss2_9::kShotPause + 0.5);
+  ASSERT_FALSE(boss->attackLine->activeSelf()) << "reloading";
+  HealthSystem* hp = body.GetComponent<HealthSystem>();
+  const int before = hp->CurrentHp;
+  for (int blow = 0; blow < 5; ++blow) {
+    DamageObject punch(10, &Hero()->gameObject());
+    body.Hit(punch);
+    t.StepSeconds(0.5);
+  }
+  EXPECT_LT(hp->CurrentHp, before) << "the blows landed";
+  EXPECT_EQ(bone->transform().childCount(), parts);
+  ASSERT_TRUE(body.currentWeapon);
+  EXPECT_EQ(body.currentWeapon->weaponName, "Bullet");
+}
+
 // Standing right beside it the hero is struck down every half second instead of shot.
 TEST_F(MachineGunBossTest, AHeroBesideItIsStruckDownNotShot) {
   Boss2_9* boss = Boss();
@@ -223,6 +250,8 @@ TEST_F(MachineGunBossTest, ItsDialogFreezesItsScriptUntilTheLastLine) {
   EXPECT_TRUE(body->enabled());
 }
 
+// Its death ends the level once: one death counted, the win saved and the next chapter's first level
+// opened.
 TEST_F(MachineGunBossTest, ItsDeathEndsTheLevelOnce) {
   Boss2_9* boss = Boss();
   ASSERT_NE(boss, nullptr);
@@ -241,6 +270,7 @@ TEST_F(MachineGunBossTest, ItsDeathEndsTheLevelOnce) {
   ASSERT_TRUE(GameManager::instance);
   EXPECT_TRUE(GameManager::instance->gameOver);
   EXPECT_TRUE(GameConstants::GetLevelComplete(2, 9));
+  EXPECT_TRUE(GameConstants::GetLevelUnlocked(3, 1)) << "the last level of chapter 2 opens chapter 3's first";
 }
 
 }  // namespace
