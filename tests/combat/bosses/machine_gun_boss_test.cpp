@@ -218,18 +218,19 @@ TEST_F(MachineGunBossTest, ItsMissilesStopAtItsDeath) {
   HoldHeroAt(*boss, 6, 3.5f);
   t.Step();
   HoldHeroAt(*boss, 30);
-  for (int step = 0; step < 30 * 10 && Count("MissileMarker") == 0; ++step) { t.StepSeconds(0.1); if (step % 10 == 0) printf("DBG %d state %d en %d hp %d/%d x %f shoot %d\n", step, (int)boss->curState, boss->enabled(), hp->CurrentHp, hp->MaxHp, boss->transform().localPosition().x, boss->myEnemy->animator->GetAnimatorBool("ShootingMG")); }
+  for (int step = 0; step < 30 * 10 && Count("MissileMarker") == 0; ++step) t.StepSeconds(0.1);
   ASSERT_EQ(Count("MissileMarker"), 1) << "the missile call is under way";
   boss->myEnemy->isInvincible = false;
   hp->SubstractHealth(hp->CurrentHp);
-  t.StepSeconds(0.5);
+  t.Step();
+  EXPECT_EQ(boss->curState, Boss2_9::allStates::OTHER);
+  // The dead boss goes from the world a while later: only what it leaves behind is read from here.
   int markers = 0, missiles = 0;
   for (int step = 0; step < 10 * 10; ++step) {
     markers = std::max(markers, Count("MissileMarker"));
     missiles = std::max(missiles, Count("MissileBoss"));
     t.StepSeconds(0.1);
   }
-  EXPECT_EQ(boss->curState, Boss2_9::allStates::OTHER);
   EXPECT_EQ(markers, 0);
   EXPECT_EQ(missiles, 0);
 }
