@@ -96,4 +96,7 @@ BENCHMARK(BM_PlayKatanaBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterat
 void BM_PlaySpinningBossLevelToTheWin(benchmark::State& state) { PlayToTheWin(state, {4, 6}); }
 BENCHMARK(BM_PlaySpinningBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_PlayMachineGunBossLevelToTheWin(benchmark::State& state) { PlayToTheWin(state, {2, 9}); }
+BENCHMARK(BM_PlayMachineGunBossLevelToTheWin)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

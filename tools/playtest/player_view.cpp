@@ -5,6 +5,7 @@
 #include "combat/bosses/boss1_6.h"
 #include "playtest/boss_bomber_tactics.h"
 #include "playtest/boss_katana_tactics.h"
+#include "playtest/boss_machine_gun_tactics.h"
 #include "playtest/boss_ninja_tactics.h"
 #include "playtest/boss_spinning_tactics.h"
 #include "combat/units/direction.h"
@@ -115,6 +116,7 @@ PlayerView PlayerView::Look() {
   for (const HealthPickup* firstAid : engine::World::Current().FindObjectsOfType<HealthPickup>())
     view.firstAid.push_back(firstAid->transform().position());
   view.bombSpots = BombLandingSpots();
+  view.machineGun = LookAtMachineGun();
   view.dialogTap = DialogTap();
   return view;
 }

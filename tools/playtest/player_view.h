@@ -19,6 +19,15 @@ struct SeenEnemy {
   bool dashAhead = false;  // a boss charging a dash along its line in depth, or dashing
 };
 
+// The machine-gun boss as a player sees it: where it stands, whether its gun fires, and the spots
+// marked for its missiles.
+struct MachineGunSight {
+  bool present = false;
+  engine::Vector3 position;
+  bool firing = false;
+  std::vector<engine::Vector3> marks;
+};
+
 // What a player sees of a fight in one frame: read-only, taken from the current world by Look.
 struct PlayerView {
   bool heroPresent = false;
@@ -32,6 +41,7 @@ struct PlayerView {
   std::vector<engine::Vector3> pickUps;  // active pick-ups lying in the level
   std::vector<engine::Vector3> firstAid;  // first-aid boxes lying in the level
   std::vector<engine::Vector3> bombSpots;  // where the bomber boss's bombs in the air come down
+  MachineGunSight machineGun;              // the machine-gun boss, when it is out
   // While a story dialog waits for the player: the middle of its tap area, in screen pixels.
   std::optional<engine::Vector2> dialogTap;
 

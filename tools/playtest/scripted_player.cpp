@@ -5,6 +5,7 @@
 
 #include "playtest/boss_bomber_tactics.h"
 #include "playtest/boss_katana_tactics.h"
+#include "playtest/boss_machine_gun_tactics.h"
 #include "playtest/close_in_aim.h"
 #include "playtest/screen_buttons.h"
 
@@ -147,7 +148,7 @@ bool ScriptedPlayer::KeepAway(const PlayerView& view, PlayerMoves& moves) {
   const auto warning = std::find_if(view.enemies.begin(), view.enemies.end(), [&](const SeenEnemy& e) {
     return e.keepAway > 0 && Planar(e.position, view.hero) < e.keepAway;
   });
-  const bool bossFire = DodgeBomberBombs(view, moves);
+  const bool bossFire = DodgeBomberBombs(view, moves) || MachineGunTactics::Dodge(view, moves);
   if (warning == view.enemies.end() && !bossFire) return false;
   if (blocking_) moves.releases.push_back("Defend");
   blocking_ = turnedToBlock_ = jumpKick_ = false;
@@ -269,7 +270,7 @@ bool ScriptedPlayer::FromRightOf(const PlayerView& view, const SeenEnemy& foe) c
 
 void ScriptedPlayer::Attack(const PlayerView& view, PlayerMoves& moves) {
   if (!view.heroReady || frame_ < nextPress_) return;
-  if (!view.heroArmed && random_.Value() < kJumpKickChance) {
+  if (!view.heroArmed && MachineGunTactics::JumpKicksPay(view) && random_.Value() < kJumpKickChance) {
     Tap("Jump", moves);
     jumpKick_ = true;
     kickAt_ = frame_ + random_.Range(4, 10);

@@ -182,6 +182,8 @@ bool EnemyActions::ThrowRow(const std::string& animeTrigger) {
   } else if (name == "BombPickup") {
     if (!isGrounded) return false;
     spawn("PickupGrenadeTimed", 0.1f);
+  } else if (name == "Bullet" && IsType(AllEnemyTypes::Boss_2_9)) {
+    AnimTrigger(animeTrigger);  // the machine-gun boss's script fires along its laser
   } else if (within) {
     spawn("ProjectileBulletAI", 0.5f);
   }

@@ -145,5 +145,6 @@ void EnemySpawner::Configure(EnemyAI& ai) const {
   ai.canBeGrabbed = canBeGrabbed;
   ai.useCombo = useCombo;
   ai.bossTraits = bossTraits;
-  if (!staticPickup) ai.canPickUpWeapon = canPickupWeapon;
+  // A boss keeps its own weapon: it neither drops it when struck nor picks up another.
+  if (!staticPickup && !ai.isBossAI) ai.canPickUpWeapon = canPickupWeapon;
 }

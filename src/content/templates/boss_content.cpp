@@ -103,6 +103,7 @@ void RegisterBossTemplates() {
   RegisterSpinningBossTemplate();
   RegisterKatanaBossTemplate();
   RegisterNinjaBossTemplates();
+  RegisterMachineGunBossTemplates();
 }
 
 }  // namespace content

@@ -15,5 +15,7 @@ void RegisterSpinningBossTemplate();
 void RegisterKatanaBossTemplate();
 // The ninja boss ("Enemies/Boss_3_6") and its mini ninjas.
 void RegisterNinjaBossTemplates();
+// The machine-gun boss ("Enemies/Boss_2_9") and its missiles.
+void RegisterMachineGunBossTemplates();
 
 }  // namespace content

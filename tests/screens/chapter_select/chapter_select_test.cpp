@@ -147,6 +147,38 @@ TEST(ChapterSelectUnlocks, ALevelNotOutYetDoesNotHoldBackTheNextChapter) {
   EXPECT_TRUE(GC::GetChapterUnlocked(chapter + 1, ELevelType::EASY)) << "chapter " << chapter << " finished";
 }
 
+// Chapter 2 ends with its ninth level, the machine-gun boss: with the eight before it finished on
+// EASY with their stars, its tile plays it, and chapter 3 opens only once it is won too.
+TEST(ChapterSelectUnlocks, ChapterTwoEndsWithItsNinthLevel) {
+  for (const bool ninthWon : {false, true}) {
+    SCOPED_TRACE(ninthWon ? "level 9 won" : "level 9 open");
+    MenuGame game;
+    ReturningPlayer();
+    GC::SetChapterUnlocked(2, ELevelType::EASY);
+    for (int c = 1; c <= 2; ++c)
+      for (ELevelType type : kAll) GC::SetChapterReward(c, type);
+    for (int level = 1; level <= 8; ++level) {
+      GC::SetLevelComplete(2, level, ELevelType::EASY);
+      GC::SetLevelStar(2, level, 3);
+    }
+    GC::SetLevelUnlocked(2, 9);
+    if (ninthWon) {
+      GC::SetLevelComplete(2, 9, ELevelType::EASY);
+      GC::SetLevelStar(2, 9, 3);
+    }
+    GC::CurrentChapter = 2;
+    GC::CurrentLevel = 9;
+    game.Boot();
+    game.OpenChapterSelect();
+    game.t.StepSeconds(0.5);
+    EXPECT_EQ(GC::GetChapterUnlocked(3, ELevelType::EASY), ninthWon);
+    EXPECT_TRUE(game.Shown("Enabled")) << "level 9 is out and open";
+    ASSERT_TRUE(game.Click("PlayButton"));
+    game.t.StepSeconds(2);
+    EXPECT_TRUE(game.Loaded("Level_2_9"));
+  }
+}
+
 // Play enters the chosen level once, behind one loading screen, and refuses a level the tiles
 // show as locked: a level not unlocked on the viewed difficulty, or one whose file is not out yet.
 TEST(ChapterSelectPlay, EntersAnOpenLevelOnceAndRefusesALockedOne) {
