@@ -26,7 +26,7 @@ void DialogPortrait::LateUpdate() {
 void DialogPortrait::CopyLook(const engine::FigureRenderer& live) {
   auto* figure = GetComponent<engine::FigureRenderer>();
   figure->costume = live.costume;
-  figure->scale = live.scale;
+  figure->scale = 1;  // framed at a hero's size: a big boss's head stays in the picture
   figure->pose = live.pose;
   figure->poseTime = live.poseTime;
   figure->sharedMaterial = live.sharedMaterial;

@@ -8,8 +8,10 @@
 #include "core/flow/game_manager.h"
 #include "core/saves/game_constants.h"
 #include "engine/core/world.h"
+#include "engine/render/figure_renderer.h"
 #include "engine/store/settings.h"
 #include "screens/story/dialog_manager.h"
+#include "screens/story/dialog_portrait.h"
 
 namespace boss_test {
 namespace {
@@ -236,13 +238,19 @@ TEST_F(MachineGunBossTest, ItsMissilesStopAtItsDeath) {
 }
 
 // Its story dialog holds the fight: the boss's own script is off with its body until the last line.
-TEST_F(MachineGunBossTest, ItsDialogFreezesItsScriptUntilTheLastLine) {
+// Its likeness on the panel is drawn at a hero's size, so the stand's camera has its head in view.
+TEST_F(MachineGunBossTest, ItsDialogShowsItAtAHerosSizeAndFreezesItsScriptUntilTheLastLine) {
   EnemyAI* body = EnterBossFight(kMachineGunLevel);
   ASSERT_NE(body, nullptr);
   auto* boss = body->GetComponent<Boss2_9>();
   for (int second = 0; second < 20 && !DialogManager::instance; ++second) t.StepSeconds(1);
   ASSERT_TRUE(DialogManager::instance) << "the hero walks into the boss's dialog";
   t.StepSeconds(DialogManager::kStartDelay + 0.5);
+  const auto* likeness = DialogManager::instance->enemySpawnPoint->GetComponentInChildren<DialogPortrait>(true);
+  ASSERT_NE(likeness, nullptr);
+  EXPECT_EQ(likeness->source.Get(), &body->gameObject());
+  EXPECT_GT(body->GetComponentInChildren<engine::FigureRenderer>(true)->scale, 1.0f) << "a boss is big";
+  EXPECT_EQ(likeness->GetComponent<engine::FigureRenderer>()->scale, 1.0f);
   EXPECT_FALSE(boss->enabled());
   EXPECT_FALSE(body->enabled());
   for (int second = 0; second < 30 && DialogManager::instance; ++second) ReadDialog();

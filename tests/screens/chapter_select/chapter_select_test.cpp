@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,34 +118,34 @@ TEST(ChapterSelectUnlocks, ADifficultyChangeStaysOnTheChosenDifficultyAndChapter
   EXPECT_EQ(GC::LevelType.Get(), ELevelType::INSANE) << "previous from EASY wraps round";
 }
 
-// A level not out yet never holds back the chapters after it: finishing the levels before it on
-// EASY, with the stars, opens the next chapter.
+// A level not out yet never holds back the chapters after it: with chapter 2's last level held
+// back, as a chapter file marking it not ready does, finishing the levels before it on EASY, with
+// the stars, opens chapter 3.
 TEST(ChapterSelectUnlocks, ALevelNotOutYetDoesNotHoldBackTheNextChapter) {
   MenuGame game;
   ReturningPlayer();
   game.Boot();
-  const auto chapters = engine::Assets::Load<ChapterDataHandler>(ChapterDataHandler::kAssetName);
-  ASSERT_TRUE(chapters);
-  int chapter = 1;
-  while (chapter + 1 < static_cast<int>(chapters->ChapterData.size()) &&
-         chapters->LevelsOut(chapter) == chapters->LevelCount(chapter))
-    ++chapter;
-  if (chapter + 1 >= static_cast<int>(chapters->ChapterData.size())) GTEST_SKIP() << "every level is out";
-  const int out = chapters->LevelsOut(chapter);
-  ASSERT_GT(out, 0);
-  for (int c = 1; c <= chapter; ++c) {
+  const auto shipped = engine::Assets::Load<ChapterDataHandler>(ChapterDataHandler::kAssetName);
+  ASSERT_TRUE(shipped);
+  auto heldBack = std::make_shared<ChapterDataHandler>(*shipped);
+  constexpr int kChapter = 2;
+  heldBack->ChapterData[kChapter].levelData.back().ready = false;
+  engine::Assets::Register<ChapterDataHandler>(ChapterDataHandler::kAssetName, heldBack);
+  const int out = heldBack->LevelsOut(kChapter);
+  ASSERT_EQ(out, heldBack->LevelCount(kChapter) - 1);
+  for (int c = 1; c <= kChapter; ++c) {
     GC::SetChapterUnlocked(c, ELevelType::EASY);
     for (ELevelType type : kAll) GC::SetChapterReward(c, type);
   }
   for (int level = 1; level <= out; ++level) {
-    GC::SetLevelComplete(chapter, level, ELevelType::EASY);
-    GC::SetLevelStar(chapter, level, 3);
+    GC::SetLevelComplete(kChapter, level, ELevelType::EASY);
+    GC::SetLevelStar(kChapter, level, 3);
   }
-  ASSERT_GE(3 * out, chapters->ChapterData[static_cast<std::size_t>(chapter)].unlockChapterWithStarCount);
-  GC::CurrentChapter = chapter;
+  ASSERT_GE(3 * out, heldBack->ChapterData[kChapter].unlockChapterWithStarCount);
+  GC::CurrentChapter = kChapter;
   game.OpenChapterSelect();
   game.t.StepSeconds(0.2);
-  EXPECT_TRUE(GC::GetChapterUnlocked(chapter + 1, ELevelType::EASY)) << "chapter " << chapter << " finished";
+  EXPECT_TRUE(GC::GetChapterUnlocked(kChapter + 1, ELevelType::EASY));
 }
 
 // Chapter 2 ends with its ninth level, the machine-gun boss: with the eight before it finished on
