@@ -292,7 +292,8 @@ class EnemyActions : public engine::Component, public IDamagable<DamageObject>, 
   bool WeaponAttack(const std::string& animeTrigger);
   bool ThrowRow(const std::string& animeTrigger);
   void GrabHero();
-  void StrikeVictims(const std::vector<engine::Collider*>& colliders, bool& touched);
+  // Strikes every damageable object in the hit box once; true when the hero was among them.
+  bool StrikeVictims(const std::vector<engine::Collider*>& colliders, bool& touched);
   void WearWeapon();
   void TakeDamage(DamageObject& d);
   void Reward();

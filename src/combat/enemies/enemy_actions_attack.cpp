@@ -251,9 +251,11 @@ void EnemyActions::CheckForHit() {
       HitBox::For(transform().position(), static_cast<DIRECTION>(currentDirection), *lastAttack, hitZRange);
   const std::vector<engine::Collider*> colliders = box.Overlaps(HitLayerMask);
   bool touched = false;
-  StrikeVictims(colliders, touched);
+  const bool heroStruck = StrikeVictims(colliders, touched);
   if (colliders.empty()) GlobalAudioPlayer::PlaySFX("FalseAttack");
   if (!colliders.empty() && currentWeapon) WearWeapon();
+  // Counted after the wear, so a weapon knocked out of the hand keeps only the uses it has left.
+  if (heroStruck && currentWeapon) timesToUseWeapon = currentWeapon->timesToUse;
   if (isBossAI || !currentWeapon || currentWeapon->weaponToSpawnOnDestroy.empty()) return;
   const Weapon& w = *currentWeapon;
   if ((w.isShootWeapon && w.timesToUse < 3) || (w.isThrowWeapon && w.timesToUse == 0)) {
@@ -264,8 +266,9 @@ void EnemyActions::CheckForHit() {
   }
 }
 
-void EnemyActions::StrikeVictims(const std::vector<engine::Collider*>& colliders, bool& touched) {
+bool EnemyActions::StrikeVictims(const std::vector<engine::Collider*>& colliders, bool& touched) {
   std::vector<IDamagable<DamageObject>*> struck;
+  bool heroStruck = false;
   for (engine::Collider* collider : colliders) {
     if (!addedScoreToCounter) {
       if (GameManager::instance) GameManager::instance->CalculateMaximumPossibleScoreForLevel(1);
@@ -291,9 +294,9 @@ void EnemyActions::StrikeVictims(const std::vector<engine::Collider*>& colliders
       level->score = engine::Mathf::Clamp(level->score - ScoreManager::enemyKillScore3Hits, 0, 100000000);
     DamageObject dealt = *lastAttack;
     victim->Hit(dealt);
-    if (collider->gameObject().GetComponentInParent<HeroUnit>() && currentWeapon)
-      timesToUseWeapon = currentWeapon->timesToUse;
+    if (collider->gameObject().GetComponentInParent<HeroUnit>()) heroStruck = true;
   }
+  return heroStruck;
 }
 
 void EnemyActions::WearWeapon() {

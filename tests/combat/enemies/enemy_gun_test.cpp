@@ -7,8 +7,10 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/units/health_system.h"
 #include "combat/weapons/weapon.h"
+#include "combat/weapons/weapon_pickup.h"
 #include "content/scenes/shipped_level_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/scene/templates.h"
 
 namespace {
@@ -72,6 +74,29 @@ TEST_F(EnemyGunTest, AGunmanBesideTheHeroShootsHimUntilItsGunIsSpent) {
     t.Step();
   }
   EXPECT_FALSE(HoldsGun()) << "the gun is spent within its uses";
+}
+
+// Knocked out of the gunman's hand after a shot that landed, the gun lies in the street with the uses
+// it has left, not with the use that shot spent.
+TEST_F(EnemyGunTest, AGunKnockedOutOfTheGunmansHandKeepsOnlyTheUsesItHasLeft) {
+  StandInFront(1.2f);
+  const int full = HeroHp();
+  for (int frame = 0; frame < 600 && HeroHp() == full; ++frame) t.Step();
+  ASSERT_LT(HeroHp(), full);
+  ASSERT_TRUE(HoldsGun());
+  const int left = gunman->currentWeapon->timesToUse;
+  DamageObject blow(1, &hero->gameObject());
+  gunman->Hit(blow);
+  const WeaponPickup* dropped = nullptr;
+  for (int frame = 0; frame < 20 && !dropped; ++frame) {
+    t.Step();
+    for (engine::GameObject* o : t.world().Objects())
+      if (auto* pickup = o->GetComponent<WeaponPickup>(); pickup && !pickup->picked && pickup->weapon &&
+                                                           pickup->weapon->weaponName == "Gun")
+        dropped = pickup;
+  }
+  ASSERT_NE(dropped, nullptr) << "the blow knocked the gun out of the hand";
+  EXPECT_EQ(dropped->weapon->timesToUse, left);
 }
 
 }  // namespace
