@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/vector3.h"
+#include "playtest/boss_line_up_tactics.h"
 #include "playtest/first_aid_tactics.h"
 #include "playtest/player_input.h"
 #include "playtest/player_view.h"
@@ -74,6 +75,7 @@ class ScriptedPlayer {
   engine::SeededRandom random_;
   TutorialTactics tutorial_;
   FirstAidTactics firstAid_;
+  BossLineUp bossLineUp_;
   int64_t frame_ = 0;
   int framesInReach_ = 0;     // frames in a row with the nearest foe about the reach of a blow
   int64_t closeInUntil_ = 0;  // fights from right up close before this frame
