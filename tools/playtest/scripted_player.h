@@ -22,8 +22,9 @@ namespace playtest {
 // a foe that stays just about in reach for long it comes at from the side; down and offered a revive, it clicks the
 // revive screen's video button. A story dialog it reads line by line, tapping on after each. It blocks
 // every blow of a boss until the blow has landed, holds its guard up against a boss whose blow opens
-// it to attack (the axe boss with its axe in hand) and backs off from a boss that shows the warning of
-// a blow around it. The same seed and the same game give the same run.
+// it to attack (the axe boss with its axe in hand), backs off from a boss that shows the warning of
+// a blow around it, and steps back from (or goes round) a boss whose body bars its line-up in depth.
+// The same seed and the same game give the same run.
 class ScriptedPlayer {
  public:
   static constexpr float kEngageRange = 12;       // enemies nearer than this along x are fought
