@@ -284,6 +284,29 @@ TEST(ScriptedPlayerChoices, StepAsideInDepthWhenSomethingStopsTheWalk) {
   EXPECT_EQ(blocked.back().horizontal, 1) << "still walking on";
 }
 
+TEST(ScriptedPlayerChoices, StepBackThenGoRoundABossWhoseBodyBarsTheLineUpInDepth) {
+  ScriptedPlayer player(8);
+  PlayerView view = Hero();
+  view.hero = {0, 0, 0.85f};  // at a slant against the boss, out of the depth its blows reach
+  playtest::SeenEnemy boss;
+  boss.position = {0.7f, 0, 0};
+  boss.boss = true;
+  view.enemies = {boss};
+  const std::vector<PlayerMoves> pushing = Watch(player, view, 40);
+  EXPECT_LT(pushing.front().horizontal, 1) << "not at once: first it lines up where it stands";
+  EXPECT_EQ(pushing.back().horizontal, 1) << "back along x, away from the boss";
+  EXPECT_EQ(pushing.back().vertical, 1) << "and into its line in depth";
+
+  const std::vector<PlayerMoves> walled = Watch(player, view, 40);
+  EXPECT_EQ(walled.back().horizontal, 0) << "the step back does not move the hero: round the boss";
+  EXPECT_EQ(walled.back().vertical, -1) << "out of its line in depth first";
+
+  view.hero.z = 1.6f;
+  const PlayerMoves passing = player.Decide(view);
+  EXPECT_EQ(passing.horizontal, -1) << "then along x past it, to its other side";
+  EXPECT_EQ(passing.vertical, 0);
+}
+
 }  // namespace
 
 TEST(ScriptedPlayerChoices, ReadEachStoryLineForASecondThenTapOnWithoutFighting) {

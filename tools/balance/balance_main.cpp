@@ -2,6 +2,7 @@
 // the win rate and the hero's health left:
 //   balance [--levels all|C_L,C_L...] [--difficulties EASY,MEDIUM,HARD] [--seeds 1-16] [--frames N]
 //           [--each yes]   (a line for every play under its row)
+//           [--progress yes]   (the hero holds the upgrades the coins of the levels before would buy)
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -37,6 +38,7 @@ struct Options {
   uint64_t firstSeed = 1, lastSeed = 16;
   int64_t frames = 30 * 300;  // five minutes of play
   bool each = false;
+  bool progress = false;
 };
 
 // False with the reason in *error for an unknown option or a bad value.
@@ -84,6 +86,8 @@ bool Parse(int argc, char** argv, Options& out, std::string* error) {
       }
     } else if (option == "--each") {
       out.each = value == "yes";
+    } else if (option == "--progress") {
+      out.progress = value == "yes";
     } else if (option != "--levels") {
       *error = "unknown option " + std::string(option);
       return false;
@@ -100,7 +104,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options, &error)) {
     std::fprintf(stderr,
                  "balance: %s\nbalance [--levels all|C_L,...] [--difficulties EASY,MEDIUM,HARD] [--seeds 1-16] "
-                 "[--frames N] [--each yes]\n",
+                 "[--frames N] [--each yes] [--progress yes]\n",
                  error.c_str());
     return 2;
   }
@@ -108,9 +112,12 @@ int main(int argc, char** argv) {
   for (const playtest::LevelChoice& level : options.levels)
     for (ELevelType difficulty : options.difficulties) {
       balance::RowSummary row{level, difficulty, {}};
-      for (uint64_t seed = options.firstSeed; seed <= options.lastSeed; ++seed)
-        row.runs.push_back(balance::PlayOnce(level, difficulty, seed, options.frames));
+      for (uint64_t seed = options.firstSeed; seed <= options.lastSeed; ++seed) {
+        row.runs.push_back(balance::PlayOnce(level, difficulty, seed, options.frames, options.progress));
+        if (!row.runs.back().setUp) return 1;
+      }
       std::printf("%s\n", balance::TableLine(row).c_str());
+      if (options.progress && !row.runs.empty()) std::printf("%s\n", balance::UpgradesLine(row.runs.front()).c_str());
       if (options.each)
         for (size_t i = 0; i < row.runs.size(); ++i)
           std::printf("%s\n", balance::RunLine(options.firstSeed + i, row.runs[i]).c_str());

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "balance/progress_upgrades.h"
+
 #include "combat/units/health_system.h"
 #include "core/flow/game_manager.h"
 #include "core/saves/game_constants.h"
@@ -10,7 +12,8 @@
 
 namespace balance {
 
-RunResult PlayOnce(const playtest::LevelChoice& level, ELevelType difficulty, uint64_t seed, int64_t frames) {
+RunResult PlayOnce(const playtest::LevelChoice& level, ELevelType difficulty, uint64_t seed, int64_t frames,
+                   bool progress) {
   playtest::PlaytestOptions options;
   options.level = level;
   options.player = true;
@@ -20,10 +23,16 @@ RunResult PlayOnce(const playtest::LevelChoice& level, ELevelType difficulty, ui
   playtest::PlaytestRunner runner(options);
   RunResult result;
   float health = 0;
+  bool upgraded = !progress;
+  std::string error;
   // The difficulty is the saved one when the level's controller starts; until then it is set again
   // each frame, so nothing in the start-up can put it back.
   runner.beforeFrame = [&](engine::World&, int64_t) {
     GameManager* manager = GameManager::instance.Get();
+    if (!upgraded) {
+      upgraded = true;
+      result.setUp = SaveProgressUpgrades(level, difficulty, &result.upgrades, &error);
+    }
     if (!manager) {
       GameConstants::LevelType.Set(difficulty);
       return;
@@ -33,9 +42,12 @@ RunResult PlayOnce(const playtest::LevelChoice& level, ELevelType difficulty, ui
       if (const auto* hp = hero->GetComponent<HealthSystem>(); hp && hp->MaxHp > 0)
         health = static_cast<float>(hp->CurrentHp) / static_cast<float>(hp->MaxHp);
   };
+  runner.quitWhen = [&] {
+    const auto outcome = playtest::ReadLevelOutcome(level);
+    return !result.setUp || outcome.settled();
+  };
   app::LoopStats stats;
-  std::string error;
-  if (!runner.Run(stats, &error)) {
+  if (!runner.Run(stats, &error) || !result.setUp) {
     std::fprintf(stderr, "balance: %s\n", error.c_str());
     return result;
   }
@@ -83,6 +95,13 @@ std::string RunLine(uint64_t seed, const RunResult& run) {
   else
     std::snprintf(line, sizeof line, "  seed %llu: %s in wave %d of %d", static_cast<unsigned long long>(seed),
                   run.outOfTime ? "out of time" : "lost", run.wave, run.waves);
+  return line;
+}
+
+std::string UpgradesLine(const RunResult& run) {
+  char line[96];
+  std::snprintf(line, sizeof line, "  upgrades: health %d, punch %d, kick %d, %d coins left", run.upgrades.health,
+                run.upgrades.punch, run.upgrades.kick, run.upgrades.coinsLeft);
   return line;
 }
 

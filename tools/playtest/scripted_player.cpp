@@ -82,6 +82,7 @@ PlayerMoves ScriptedPlayer::Decide(const PlayerView& view) {
   }
   Choose(view, moves);
   GoAround(view, moves);
+  bossLineUp_.Steer(view, moves);
   return moves;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/vector3.h"
+#include "playtest/boss_line_up_tactics.h"
 #include "playtest/first_aid_tactics.h"
 #include "playtest/player_input.h"
 #include "playtest/player_view.h"
@@ -21,8 +22,9 @@ namespace playtest {
 // a foe that stays just about in reach for long it comes at from the side; down and offered a revive, it clicks the
 // revive screen's video button. A story dialog it reads line by line, tapping on after each. It blocks
 // every blow of a boss until the blow has landed, holds its guard up against a boss whose blow opens
-// it to attack (the axe boss with its axe in hand) and backs off from a boss that shows the warning of
-// a blow around it. The same seed and the same game give the same run.
+// it to attack (the axe boss with its axe in hand), backs off from a boss that shows the warning of
+// a blow around it, and steps back from (or goes round) a boss whose body bars its line-up in depth.
+// The same seed and the same game give the same run.
 class ScriptedPlayer {
  public:
   static constexpr float kEngageRange = 12;       // enemies nearer than this along x are fought
@@ -74,6 +76,7 @@ class ScriptedPlayer {
   engine::SeededRandom random_;
   TutorialTactics tutorial_;
   FirstAidTactics firstAid_;
+  BossLineUp bossLineUp_;
   int64_t frame_ = 0;
   int framesInReach_ = 0;     // frames in a row with the nearest foe about the reach of a blow
   int64_t closeInUntil_ = 0;  // fights from right up close before this frame
