@@ -9,6 +9,7 @@
 #include "combat/enemies/enemy_wave_system.h"
 #include "combat/units/health_system.h"
 #include "content/scenes/shipped_level_fixture.h"
+#include "core/saves/game_constants.h"
 #include "engine/core/game_object.h"
 #include "engine/store/settings.h"
 
@@ -20,6 +21,13 @@ inline void SaveHeroLevels(const std::string& hero, int punch, int kick, int hea
   engine::Settings().SetInt(hero + "kickLevel", kick);
   engine::Settings().SetInt(hero + "healthLevel", health);
 }
+
+// A hero with its saved upgrade levels, and the hit points a boss must come out with against it.
+struct HeroLevelsCase {
+  const char* hero;
+  int punch, kick, health;
+  int hp;
+};
 
 // Counts the destroy events of one unit while it is alive: a boss must die once.
 class DeathCount {
@@ -54,6 +62,12 @@ class BossFight : public content_testing::ShippedLevelTest {
       WalkThroughOpenGate();
     }
     return nullptr;
+  }
+  // The boss of the level once it is out, entered with the case's hero chosen and its levels saved.
+  EnemyAI* EnterBossFightAs(const std::string& level, const HeroLevelsCase& c) {
+    GameConstants::selectedHero.Set(c.hero);
+    SaveHeroLevels(c.hero, c.punch, c.kick, c.health);
+    return EnterBossFight(level);
   }
   EnemyAI* ActiveBoss() const {
     for (const auto& handle : *EnemyManager::enemyList)

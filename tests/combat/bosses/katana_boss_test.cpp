@@ -36,17 +36,10 @@ class KatanaBossTest : public BossFight {
 };
 
 TEST_F(KatanaBossTest, ItsHitPointsScaleToTheSavedLevelsOfTheHero) {
-  struct Case {
-    const char* hero;
-    int punch, kick, health;
-    int hp;
-  };
-  const Case cases[] = {
+  const HeroLevelsCase cases[] = {
       {"Mark", 0, 0, 0, 5500}, {"Mark", 2, 2, 1, 7000}, {"Adrian", 0, 0, 0, 8000}, {"Adrian", 1, 1, 1, 7000}};
-  for (const Case& c : cases) {
-    GameConstants::selectedHero.Set(c.hero);
-    SaveHeroLevels(c.hero, c.punch, c.kick, c.health);
-    EnemyAI* boss = EnterBossFight(kKatanaBossLevel);
+  for (const HeroLevelsCase& c : cases) {
+    EnemyAI* boss = EnterBossFightAs(kKatanaBossLevel, c);
     ASSERT_NE(boss, nullptr) << c.hero;
     EXPECT_EQ(boss->GetComponent<HealthSystem>()->MaxHp, c.hp) << c.hero << c.punch << c.kick << c.health;
   }

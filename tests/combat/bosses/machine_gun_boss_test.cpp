@@ -57,18 +57,11 @@ class MachineGunBossTest : public BossFight {
 };
 
 TEST_F(MachineGunBossTest, ItsHitPointsScaleToTheSavedLevelsOfTheHero) {
-  struct Case {
-    const char* hero;
-    int punch, kick, health;
-    int hp;
-  };
-  const Case cases[] = {{"Mark", 0, 0, 0, 3000},  {"Mark", 1, 1, 0, 5750},   {"Skylar", 2, 1, 1, 5750},
+  const HeroLevelsCase cases[] = {{"Mark", 0, 0, 0, 3000},  {"Mark", 1, 1, 0, 5750},   {"Skylar", 2, 1, 1, 5750},
                         {"Mark", 3, 2, 1, 5000},  {"Mark", 4, 2, 1, 5000},   {"Mark", 4, 2, 2, 5000},
                         {"Adam", 0, 0, 0, 5000},  {"Adrian", 0, 0, 0, 5000}, {"Adrian", 1, 1, 1, 5000}};
-  for (const Case& c : cases) {
-    GameConstants::selectedHero.Set(c.hero);
-    SaveHeroLevels(c.hero, c.punch, c.kick, c.health);
-    EnemyAI* boss = EnterBossFight(kMachineGunLevel);
+  for (const HeroLevelsCase& c : cases) {
+    EnemyAI* boss = EnterBossFightAs(kMachineGunLevel, c);
     ASSERT_NE(boss, nullptr) << c.hero;
     const HealthSystem* hp = boss->GetComponent<HealthSystem>();
     EXPECT_EQ(hp->MaxHp, c.hp) << c.hero << c.punch << c.kick << c.health;

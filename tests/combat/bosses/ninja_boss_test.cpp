@@ -57,16 +57,9 @@ class NinjaBossTest : public BossFight {
 };
 
 TEST_F(NinjaBossTest, ItsHitPointsScaleToTheSavedLevelsOfTheHero) {
-  struct Case {
-    const char* hero;
-    int punch, kick, health;
-    int hp;
-  };
-  const Case cases[] = {{"Mark", 2, 1, 1, 3500}, {"Mark", 2, 2, 1, 6000}, {"Adrian", 0, 0, 0, 4750}};
-  for (const Case& c : cases) {
-    GameConstants::selectedHero.Set(c.hero);
-    SaveHeroLevels(c.hero, c.punch, c.kick, c.health);
-    EnemyAI* boss = EnterBossFight(kNinjaBossLevel);
+  const HeroLevelsCase cases[] = {{"Mark", 2, 1, 1, 3500}, {"Mark", 2, 2, 1, 6000}, {"Adrian", 0, 0, 0, 4750}};
+  for (const HeroLevelsCase& c : cases) {
+    EnemyAI* boss = EnterBossFightAs(kNinjaBossLevel, c);
     ASSERT_NE(boss, nullptr) << c.hero;
     EXPECT_EQ(boss->GetComponent<HealthSystem>()->MaxHp, c.hp) << c.hero << c.punch << c.kick << c.health;
   }
